@@ -1,0 +1,54 @@
+#include "framework/random/RandomSystem.h"
+
+#include <cmath>
+
+#include "framework/log/D.h"
+
+namespace Utils {
+
+int32_t RandomSystem::GetRandom(int32_t min, int32_t max) {
+    if (max < min) {
+        D::Error("随机数输入错误，max{0},min{1},min必须小于max", max, min);
+        return min;
+    }
+    if (_oldValue == -1) {
+        D::Error("随机数输入错误，没设定随机数");
+        return min;
+    }
+    // 32-bit wrapping arithmetic, done unsigned so that nothing overflows a signed type.
+    uint32_t t = static_cast<uint32_t>(_oldValue) * static_cast<uint32_t>(_a) + static_cast<uint32_t>(_b);
+    if (static_cast<int32_t>(t) < 0) t = 0u - t;  // -2^31 stays -2^31
+    int32_t signedT = static_cast<int32_t>(t);
+    // Remainder with the sign of t; only -2^31 is still negative here and it gives 0.
+    _oldValue = signedT % _m;
+    if (_oldValue < 0) _oldValue = -_oldValue;
+    if (max > min) {
+        uint32_t span = static_cast<uint32_t>(max) - static_cast<uint32_t>(min);
+        return static_cast<int32_t>(static_cast<uint32_t>(min) + static_cast<uint32_t>(_oldValue) % span);
+    }
+    return min;
+}
+
+void RandomSystem::SetSeed(int32_t seed) {
+    _oldValue = seed;
+    _seed = seed;
+}
+
+int32_t RandomSystem::ResetSeed() {
+    int32_t seed = ConvertDateTimeInt(std::time(nullptr));
+    SetSeed(seed);
+    return seed;
+}
+
+int32_t RandomSystem::ConvertDateTimeInt(std::time_t utcNow) {
+    std::tm local{};
+    localtime_r(&utcNow, &local);
+    // Seconds of the local wall-clock time since 1970-01-01 00:00, as if it were UTC.
+    double seconds = static_cast<double>(utcNow) + static_cast<double>(local.tm_gmtoff);
+    double truncated = std::trunc(seconds);
+    if (truncated > 2147483647.0) truncated = 2147483647.0;
+    if (truncated < -2147483648.0) truncated = -2147483648.0;
+    return static_cast<int32_t>(truncated);
+}
+
+}  // namespace Utils
