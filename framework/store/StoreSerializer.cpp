@@ -24,6 +24,9 @@ std::unique_ptr<StoreRoot> StoreSerializer::TryDecode(std::string_view text, std
         root->FromJson(parsed);
         root->Init();
         return root;
+    } catch (const Json::parse_error& e) {
+        // Only the position: the parser's message quotes the text, which may be a wrongly unscrambled copy.
+        return fail("not JSON: syntax error at byte " + std::to_string(e.byte));
     } catch (const Json::exception& e) {
         return fail(e.what());
     } catch (const StoreJson::Error& e) {
