@@ -11,6 +11,7 @@ constexpr std::string_view kDefaultKey = BLOCKPUZZLE_STORE_KEY_DEFAULT;
 #else
 // Nineteen letters, digits and punctuation; changing it makes existing saves unreadable.
 constexpr std::string_view kDefaultKey = "Tq7#mB2!vR9@xL4$kW8";
+static_assert(kDefaultKey.size() == 19);
 #endif
 static_assert(StoreKey::IsUsable(kDefaultKey), "the default save key must be non-empty ASCII");
 }  // namespace

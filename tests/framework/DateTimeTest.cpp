@@ -112,9 +112,9 @@ TEST(DateTime, Iso8601Reading) {
     EXPECT_EQ(zero->Ticks(), 0);
     EXPECT_EQ(zero->Kind(), DateTimeKind::Unspecified);
 
-    auto long_fraction = DateTime::ParseIso8601("2024-03-05T14:07:09.123456789");
-    ASSERT_TRUE(long_fraction);
-    EXPECT_EQ(long_fraction->Ticks() % DateTime::TicksPerSecond, 1234567);
+    auto longFraction = DateTime::ParseIso8601("2024-03-05T14:07:09.123456789");
+    ASSERT_TRUE(longFraction);
+    EXPECT_EQ(longFraction->Ticks() % DateTime::TicksPerSecond, 1234567);
 
     for (const char* bad : {"", "abc", "2024-03-05", "2024-03-05 14:07:09", "2024-13-05T14:07:09",
                             "2023-02-29T00:00:00", "2024-03-05T24:00:00", "2024-03-05T14:07:09.",

@@ -7,6 +7,7 @@
 #include "framework/random/RandomSystem.h"
 #include "framework/store/StoreRoot.h"
 #include "framework/store/StoreSerializer.h"
+#include "tests/fixtures/ScopedStoreRoot.h"
 
 namespace {
 using Data::Random::RandomDataManager;
@@ -15,19 +16,15 @@ using Utils::RandomDefine;
 
 class RandomDataManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        StoreRoot::Create();
-        RandomDataManager::Create();
-    }
-    void TearDown() override {
-        RandomDataManager::Release();
-        StoreRoot::Release();
-    }
+    void SetUp() override { RandomDataManager::Create(); }
+    void TearDown() override { RandomDataManager::Release(); }
     static std::vector<int32_t> Draw(int n) {
         std::vector<int32_t> out;
         for (int i = 0; i < n; ++i) out.push_back(RandomDefine::GetPlayRandom("test", 0, 1000));
         return out;
     }
+
+    ScopedStoreRoot _store;
 };
 
 TEST_F(RandomDataManagerTest, NewRecordHasNoSeeds) {

@@ -83,7 +83,6 @@ TEST_F(StoreFileTest, CopiesAreScrambledWithTheKeyOrPlainInDebugMode) {
     ASSERT_TRUE(onDisk);
     EXPECT_NE(*onDisk, json);
     EXPECT_EQ(StoreFile::Scramble(*onDisk, StoreKey::Default()), json);
-    EXPECT_EQ(StoreKey::Default().size(), 19u);
 
     Restart(true);
     EXPECT_EQ(StoreRoot::Inst->Question->Feedback, "") << "a debug store cannot read a scrambled copy";

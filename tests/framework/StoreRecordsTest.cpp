@@ -429,7 +429,7 @@ TEST_P(StoreRecords, ResetKeepsOnlyTheUnchangedFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRecords, StoreRecords, ::testing::ValuesIn(kRecords),
-                         [](const auto& info) { return std::string(info.param.key); });
+                         [](const auto& param) { return std::string(param.param.key); });
 
 TEST(StoreRecordsPlay, ResetEmptiesTheSavedGameButKeepsItsVersion) {
     Store::PlayData play;
