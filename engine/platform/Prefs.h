@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace Engine {
+
+// The key-value preference store: integers and texts kept in one JSON file, "prefs.json" in the persistent
+// data path. Loaded on first use; changes stay in memory until Save writes the file atomically.
+// A preferences file that cannot be read or parsed gives empty preferences and a log line; it is not
+// replaced before an explicit Save, and that first Save keeps it as "prefs.json.bad".
+class Prefs {
+public:
+    // The stored integer, or defaultValue when the key is absent or holds a text.
+    static int32_t GetInt(const std::string& key, int32_t defaultValue = 0);
+    static void SetInt(const std::string& key, int32_t value);
+    // The stored text, or defaultValue when the key is absent or holds an integer.
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    // Writes every preference to the file; false (and a log line) when it cannot be written.
+    static bool Save();
+    // The file's full path.
+    static std::string FilePath();
+    // Forgets everything in memory without writing; the next use loads the file again (tests, data-path
+    // changes).
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+
+#include "framework/store/IStoreData.h"
+
+namespace Store {
+
+// Saved record "Play". Unlocks and hint counters of the board, and the saved game in progress (PlayToken).
+// Field initial values are those a stored record keeps for a key it lacks; Reset gives a new game's.
+class PlayData : public IStoreData {
+public:
+    bool RotateUnlock = false;
+    bool NextUnlock = false;
+    int32_t NoHintRound = 0;
+    int32_t RoundAfterHintShow = 0;
+    int32_t HintShowNum = 0;
+    int32_t FillScore = 0;
+    int32_t GoodJobRounds = 0;
+    int32_t MaxGoodJobRounds = 0;
+    bool IsPlayHintDelay = false;
+    bool MergeUnlock = false;
+    bool BombStarUnlock = false;
+    int32_t NextClickNum = 0;
+    int32_t NextShowNum = 0;
+    int32_t LightningCD = 0;
+    bool DealVersion130 = false;
+    bool LowScore = false;
+    Json PlayToken = Json::object();
+
+    void Reset() override;
+    void ToJson(Json& out) const override;
+    void FromJson(const Json& in) override;
+
+    // The saved game in progress, kept as the JSON object the puzzle model writes and reads. A reset keeps only
+    // its "Version" (the rest of an emptied token is what a new token holds).
+    static void ResetPlayToken(Json& token);
+};
+
+}  // namespace Store

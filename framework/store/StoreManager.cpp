@@ -1,0 +1,52 @@
+#include "framework/store/StoreManager.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "framework/store/StoreKey.h"
+#include "framework/store/StoreRoot.h"
+#include "framework/store/StoreSerializer.h"
+
+namespace Store {
+
+void StoreManager::Create(bool isDebug) {
+    _owned = std::make_unique<StoreManager>();
+    Instance = _owned.get();
+    Instance->Init(isDebug);
+}
+
+void StoreManager::Release() {
+    Instance = nullptr;
+    _owned.reset();
+    StoreRoot::Release();
+}
+
+void StoreManager::Init(bool isDebug) {
+    _storeFile = std::make_unique<StoreFile>(FileName, isDebug ? std::string() : StoreKey::Value());
+    std::unique_ptr<StoreRoot> root;
+    _storeFile->Load([&root](const std::string& text, std::string& why) {
+        root = StoreSerializer::TryDecode(text, &why);
+        return root != nullptr;
+    });
+    if (!root) root = StoreSerializer::Decode(std::nullopt);
+    StoreRoot::Install(std::move(root));
+}
+
+bool StoreManager::Save() {
+    if (!StoreRoot::Inst || !_storeFile) {
+        Engine::Log::Error("[StoreManager] nothing to save: the saved state was not loaded");
+        return false;
+    }
+    StoreRoot::Inst->Version = Version;
+    if (!_storeFile->Save(StoreSerializer::Encode(*StoreRoot::Inst))) {
+        Engine::Log::Error("[StoreManager] the saved state was not written");
+        return false;
+    }
+    return true;
+}
+
+void StoreManager::Reload() {
+    if (StoreRoot::Inst) StoreRoot::Inst->Reset();
+}
+
+}  // namespace Store

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+#include "framework/store/IStoreData.h"
+
+namespace Store {
+
+// Saved record "Task". Progress of the five long-running tasks (-2: not started).
+// Field initial values are those a stored record keeps for a key it lacks; Reset gives a new game's.
+class TaskData : public IStoreData {
+public:
+    int32_t RedTaskNum = 0;
+    int32_t YellowTaskNum = 0;
+    int32_t BlueTaskNum = 0;
+    int32_t RotateTaskNum = 0;
+    int32_t ScoreTaskNum = 0;
+
+    void Reset() override;
+    void ToJson(Json& out) const override;
+    void FromJson(const Json& in) override;
+};
+
+}  // namespace Store
