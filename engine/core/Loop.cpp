@@ -49,7 +49,7 @@ bool DeliverQuitIfRequested() {
     if (!g_quitRequested || g_inStep) return false;
     g_quitDelivered = true;
     size_t n = Scene::DeliverQuit();
-    Log::Info("[Engine] OnApplicationQuit delivered to " + std::to_string(n) + " components at frame " +
+    Log::Info("[Engine] OnApplicationQuit delivered to " + std::to_string(n) + " component(s) at frame " +
               std::to_string(Time::frameCount()));
     return true;
 }
