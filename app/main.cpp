@@ -1,12 +1,56 @@
+// The game executable: reads the command line, sets up paths and the log, creates the root object and runs the
+// chosen back end. Everything else lives in the engine and game libraries.
 #include <cstdio>
-#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/app/CommandLine.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/RunOptions.h"
+#include "engine/backend/WindowBackend.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/GameObject.h"
+#include "framework/log/D.h"
+
+namespace {
+
+// Attaches the game to the root object. The game's root component is added here.
+void AttachGame(Engine::GameObject* root) {
+    (void)root;  // root->AddComponent<GameManager>();  (not built yet)
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("blockpuzzle %s\n", BLOCKPUZZLE_VERSION);
-            return 0;
-        }
+    const Engine::CommandLine::Result parsed = Engine::CommandLine::Parse(argc, argv);
+    if (!parsed.Ok) {
+        std::fprintf(stderr, "blockpuzzle: %s\n\n%s", parsed.Error.c_str(), Engine::CommandLine::Usage().c_str());
+        return 2;
     }
-    return 0;
+    const Engine::CommandLineOptions& options = parsed.Options;
+    if (options.Help) {
+        std::fputs(Engine::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.Version) {
+        std::printf("blockpuzzle %s\n", BLOCKPUZZLE_VERSION);
+        return 0;
+    }
+    if (!options.LogFile.empty()) {
+        if (!Engine::Log::OpenFile(options.LogFile)) {
+            std::fprintf(stderr, "blockpuzzle: cannot open the log file \"%s\"\n", options.LogFile.c_str());
+            return 2;
+        }
+        D::IsDebug = true;
+    }
+    if (!options.DataDir.empty()) Engine::Paths::SetDataDir(options.DataDir);
+    if (!options.ContentDir.empty()) Engine::Paths::SetContentDir(options.ContentDir);
+
+    AttachGame(Engine::GameObject::Create("GameManager"));
+
+    Engine::RunOptions run;
+    run.Frames = options.Frames;
+    const int code = options.Headless ? Engine::HeadlessBackend::Run(run) : Engine::WindowBackend::Run(run);
+    Engine::Log::Info("[Engine] Exit with code " + std::to_string(code));
+    Engine::Log::CloseFile();
+    return code;
 }

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Loop.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/scene/Scene.h"
+#include "tests/engine/Recorder.h"
+#include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/LogCapture.h"
+
+using Engine::GameObject;
+using Engine::Ref;
+using Engine::Scene;
+using Engine::Transform;
+using Engine::Vector3;
+using Log = std::vector<std::string>;
+
+class SceneTest : public EngineFixture {
+protected:
+    Log log;
+};
+
+TEST_F(SceneTest, LifecycleRunsAwakeEnableAtAddStartBeforeFirstUpdate) {
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<Recorder>(&log);
+    EXPECT_EQ(log, (Log{"A.Awake", "A.OnEnable"}));
+    log.clear();
+    StepFrames(2);
+    EXPECT_EQ(log, (Log{"A.Start", "A.Update", "A.LateUpdate", "A.Update", "A.LateUpdate"}));
+}
+
+TEST_F(SceneTest, InactiveObjectWaitsForActivationAndDisabledComponentSkipsUpdates) {
+    GameObject* parent = GameObject::Create("P");
+    GameObject* child = GameObject::Create("C", parent->transform());
+    parent->SetActive(false);
+    child->AddComponent<Recorder>(&log);
+    StepFrames(1);
+    EXPECT_TRUE(log.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(log, (Log{"C.Awake", "C.OnEnable"}));
+    log.clear();
+    child->GetComponent<Recorder>()->SetEnabled(false);
+    StepFrames(1);
+    EXPECT_EQ(log, (Log{"C.OnDisable"}));
+    EXPECT_FALSE(child->GetComponent<Recorder>()->isActiveAndEnabled());
+}
+
+TEST_F(SceneTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : Engine::Component {
+        Log* log = nullptr;
+        void Update() override {
+            if (!spawned) {
+                spawned = true;
+                GameObject::Create("B")->AddComponent<Recorder>(log);
+            }
+        }
+        bool spawned = false;
+    };
+    GameObject::Create("A")->AddComponent<Spawner>()->log = &log;
+    StepFrames(1);
+    EXPECT_EQ(log, (Log{"B.Awake", "B.OnEnable"}));
+    log.clear();
+    StepFrames(1);
+    EXPECT_EQ(log, (Log{"B.Start", "B.Update", "B.LateUpdate"}));
+}
+
+TEST_F(SceneTest, DestroyIsDeferredToFrameEndAndReachesChildrenParentFirst) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a->transform());
+    a->AddComponent<Recorder>(&log);
+    b->AddComponent<Recorder>(&log);
+    StepFrames(1);
+    log.clear();
+    Ref<GameObject> ra(a), rb(b);
+    Ref<Recorder> rc(b->GetComponent<Recorder>());
+    GameObject::Destroy(a);
+    EXPECT_TRUE(ra.IsAlive());
+    EXPECT_TRUE(a->IsDestroying());
+    EXPECT_TRUE(log.empty());
+    StepFrames(1);
+    // No updates after the Destroy call; callbacks at the end of the frame.
+    EXPECT_EQ(log, (Log{"A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"}));
+    EXPECT_EQ(ra.Get(), nullptr);
+    EXPECT_EQ(rb.Get(), nullptr);
+    EXPECT_EQ(rc.Get(), nullptr);
+    EXPECT_EQ(Scene::ObjectCount(), 0u);
+    EXPECT_TRUE(Scene::Roots().empty());
+}
+
+TEST_F(SceneTest, DestroyingOneComponentKeepsTheObject) {
+    GameObject* a = GameObject::Create("A");
+    Recorder* r = a->AddComponent<Recorder>(&log);
+    Ref<Recorder> ref(r);
+    Engine::Destroy(r);
+    Engine::Destroy(r);  // twice is harmless
+    StepFrames(1);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(a->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(a->componentCount(), 1u);
+    EXPECT_EQ(log, (Log{"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy"}));
+}
+
+TEST_F(SceneTest, ObjectThatNeverWokeGetsNoOnDestroy) {
+    GameObject* a = GameObject::Create("A");
+    a->SetActive(false);
+    a->AddComponent<Recorder>(&log);
+    GameObject::Destroy(a);
+    StepFrames(1);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SceneTest, ClearDestroysEverythingAtOnce) {
+    GameObject::Create("A")->AddComponent<Recorder>(&log);
+    GameObject::Create("B")->AddComponent<Recorder>(&log);
+    log.clear();
+    Scene::Clear();
+    EXPECT_EQ(log, (Log{"A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"}));
+    EXPECT_EQ(Scene::ObjectCount(), 0u);
+}
+
+TEST_F(SceneTest, ComponentQueries) {
+    struct Marker : Engine::Component {};
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a->transform());
+    GameObject* c = GameObject::Create("C", b->transform());
+    Marker* m1 = c->AddComponent<Marker>();
+    Marker* m2 = c->AddComponent<Marker>();
+    EXPECT_EQ(a->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(a->GetComponentInChildren<Marker>(), m1);
+    EXPECT_EQ(c->GetComponents<Marker>(), (std::vector<Marker*>{m1, m2}));
+    EXPECT_EQ(a->GetComponent<Transform>(), a->transform());
+    EXPECT_EQ(m1->transform(), c->transform());
+    b->SetActive(false);
+    EXPECT_EQ(a->GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(a->GetComponentInChildren<Marker>(true), m1);
+    EXPECT_EQ(GameObject::Find("A/B/C"), c);
+    EXPECT_EQ(GameObject::Find("/A/B"), b);
+    EXPECT_EQ(a->transform()->Find("B/C"), c->transform());
+    EXPECT_EQ(a->transform()->Find("B/X"), nullptr);
+    EXPECT_EQ(GameObject::Find("B"), nullptr);
+}
+
+TEST_F(SceneTest, SiblingOrderAndReparenting) {
+    GameObject* p = GameObject::Create("P");
+    GameObject* a = GameObject::Create("A", p->transform());
+    GameObject* b = GameObject::Create("B", p->transform());
+    GameObject* c = GameObject::Create("C", p->transform());
+    c->transform()->SetAsFirstSibling();
+    EXPECT_EQ(p->transform()->children(), (std::vector<Transform*>{c->transform(), a->transform(), b->transform()}));
+    EXPECT_EQ(b->transform()->GetSiblingIndex(), 2);
+    a->transform()->SetSiblingIndex(99);
+    EXPECT_EQ(a->transform()->GetSiblingIndex(), 2);
+    b->transform()->SetParent(nullptr);
+    EXPECT_EQ(Scene::Roots().back(), b->transform());
+    LogCapture capture;
+    p->transform()->SetParent(a->transform());  // a cycle: refused
+    EXPECT_EQ(p->transform()->parent(), nullptr);
+    EXPECT_TRUE(capture.Contains("Cannot parent"));
+}
+
+TEST_F(SceneTest, ReparentingUnderInactiveParentDisables) {
+    GameObject* off = GameObject::Create("Off");
+    off->SetActive(false);
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<Recorder>(&log);
+    log.clear();
+    a->transform()->SetParent(off->transform());
+    EXPECT_EQ(log, (Log{"A.OnDisable"}));
+    EXPECT_FALSE(a->activeInHierarchy());
+    EXPECT_TRUE(a->activeSelf());
+}
+
+TEST(TransformMath, WorldAndLocalPointsWithRotationAndScale) {
+    Engine::Reset();
+    GameObject* p = GameObject::Create("P");
+    p->transform()->SetLocalPosition({10, 0, 0});
+    p->transform()->SetLocalRotation(90);
+    p->transform()->SetLocalScale({2, 3, 1});
+    GameObject* c = GameObject::Create("C", p->transform());
+    c->transform()->SetLocalPosition({1, 1, 5});
+    // Scale (2,3) then rotate 90° counter-clockwise: (1,1) → (2,3) → (-3,2); plus (10,0).
+    Vector3 w = c->transform()->position();
+    EXPECT_NEAR(w.x, 7.0f, 1e-5f);
+    EXPECT_NEAR(w.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(w.z, 5.0f, 1e-5f);
+    Vector3 back = p->transform()->InverseTransformPoint(w);
+    EXPECT_NEAR(back.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(back.y, 1.0f, 1e-5f);
+    // (10,6) − (10,0) = (0,6); rotated back by 90° → (6,0); divided by the scale (2,3) → (3,0).
+    c->transform()->SetPosition({10, 6, 0});
+    EXPECT_NEAR(c->transform()->localPosition().x, 3.0f, 1e-5f);
+    EXPECT_NEAR(c->transform()->localPosition().y, 0.0f, 1e-5f);
+    EXPECT_NEAR(c->transform()->rotation(), 90.0f, 1e-5f);
+    // Keeping the world pose through a re-parent.
+    c->transform()->SetParent(nullptr, true);
+    EXPECT_NEAR(c->transform()->localPosition().x, 10.0f, 1e-4f);
+    EXPECT_NEAR(c->transform()->localPosition().y, 6.0f, 1e-4f);
+    EXPECT_NEAR(c->transform()->localRotation(), 90.0f, 1e-4f);
+    EXPECT_NEAR(c->transform()->localScale().y, 3.0f, 1e-4f);
+    c->transform()->SetParent(p->transform(), false);
+    EXPECT_NEAR(c->transform()->localPosition().x, 10.0f, 1e-4f);
+    Engine::Reset();
+}
+
+TEST(MathTypes, VectorHelpers) {
+    EXPECT_FLOAT_EQ(Vector3(3, 4, 0).Magnitude(), 5.0f);
+    EXPECT_EQ(Vector3(0, 0, 0).Normalized(), Vector3::zero());
+    EXPECT_EQ(Vector3::Lerp({0, 0, 0}, {10, 20, 0}, 2.0f), Vector3(10, 20, 0));
+    EXPECT_EQ(Vector3::ClampMagnitude({6, 8, 0}, 5), Vector3(3, 4, 0));
+    EXPECT_EQ(Engine::Vector2::ClampMagnitude({1, 0}, 5), Engine::Vector2(1, 0));
+    EXPECT_TRUE(Engine::Rect(0, 0, 2, 2).Contains({1, 1}));
+    EXPECT_FALSE(Engine::Rect(0, 0, 2, 2).Contains({2, 1}));
+    EXPECT_EQ(Engine::Color::Lerp(Engine::Color::black(), Engine::Color::white(), 0.5f),
+              Engine::Color(0.5f, 0.5f, 0.5f, 1));
+}
