@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/message/MessageArgs.h"
+#include "framework/message/MessageCmd.h"
+#include "framework/message/Messager.h"
+#include "tests/fixtures/LogCapture.h"
+
+namespace {
+using Message::MessageCmd;
+using Message::Messager;
+
+std::vector<std::string> calls;  // "name" per handler call, in call order
+
+// A listener whose handler runs an optional step after recording itself, so a case can add or remove
+// handlers from inside a dispatch.
+struct Listener {
+    std::string name;
+    std::function<void()> during;
+    void OnUpdate() {
+        calls.push_back(name);
+        if (during) during();
+    }
+};
+
+struct Scores {
+    std::vector<std::pair<int32_t, int32_t>> got;
+    void OnNewScoreChange(int32_t oldScore, int32_t newScore) { got.emplace_back(oldScore, newScore); }
+    void OnUserId(const std::string& id, int32_t plays) { got.emplace_back(static_cast<int32_t>(id.size()), plays); }
+};
+
+int32_t freeCalls = 0;
+void FreeOnUpdate() { ++freeCalls; }
+
+class MessagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Messager::Clear();
+        calls.clear();
+        freeCalls = 0;
+    }
+    void TearDown() override { Messager::Clear(); }
+};
+
+constexpr auto Cmd = MessageCmd::OnUpdate;
+
+TEST_F(MessagerTest, SubscriptionCases) {
+    // Each case subscribes a, b, c as `setup` says, then dispatches twice; expected calls per dispatch.
+    struct Case {
+        const char* what;
+        std::function<void(Listener& a, Listener& b, Listener& c)> setup;
+        std::vector<std::string> first, second;
+    };
+    const auto add = [](Listener& l) { Messager::Add(Cmd, &l, &Listener::OnUpdate); };
+    const auto remove = [](Listener& l) { Messager::Remove(Cmd, &l, &Listener::OnUpdate); };
+    const Case cases[] = {
+        {"no handlers", [](Listener&, Listener&, Listener&) {}, {}, {}},
+        {"all removed", [&](Listener& a, Listener&, Listener&) { add(a), remove(a); }, {}, {}},
+        {"subscription order", [&](Listener& a, Listener& b, Listener& c) { add(c), add(a), add(b); },
+         {"c", "a", "b"}, {"c", "a", "b"}},
+        {"added twice is called twice", [&](Listener& a, Listener& b, Listener&) { add(a), add(b), add(a); },
+         {"a", "b", "a"}, {"a", "b", "a"}},
+        {"one removal takes the last subscription",
+         [&](Listener& a, Listener& b, Listener&) { add(a), add(b), add(a), remove(a); }, {"a", "b"}, {"a", "b"}},
+        {"removing one never added changes nothing",
+         [&](Listener& a, Listener& b, Listener&) { add(a), remove(b); }, {"a"}, {"a"}},
+        {"removes itself during dispatch: the rest still run",
+         [&](Listener& a, Listener& b, Listener& c) {
+             a.during = [&] { remove(a); };
+             add(a), add(b), add(c);
+         },
+         {"a", "b", "c"}, {"b", "c"}},
+        {"removes a later one during dispatch: it still runs this time",
+         [&](Listener& a, Listener& b, Listener&) {
+             a.during = [&] { remove(b); };
+             add(a), add(b);
+         },
+         {"a", "b"}, {"a"}},
+        {"adds during dispatch: heard from the next dispatch on",
+         [&](Listener& a, Listener&, Listener& c) {
+             a.during = [&] {
+                 if (Messager::Count(Cmd) == 1) add(c);
+             };
+             add(a);
+         },
+         {"a"}, {"a", "c"}},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        Messager::Clear();
+        Listener a{"a", {}}, b{"b", {}}, c{"c", {}};
+        tc.setup(a, b, c);
+        calls.clear();
+        Messager::Dispatch(Cmd);
+        EXPECT_EQ(calls, tc.first);
+        calls.clear();
+        Messager::Dispatch(Cmd);
+        EXPECT_EQ(calls, tc.second);
+    }
+}
+
+TEST_F(MessagerTest, KeysStayOnceAddedAndRemoveCreatesNone) {
+    Listener a{"a", {}};
+    Messager::Remove(Cmd, &a, &Listener::OnUpdate);
+    EXPECT_FALSE(Messager::Contains(Cmd));
+    Messager::Add(Cmd, &a, &Listener::OnUpdate);
+    Messager::Remove(Cmd, &a, &Listener::OnUpdate);
+    EXPECT_TRUE(Messager::Contains(Cmd));
+    EXPECT_EQ(Messager::Count(Cmd), 0);
+}
+
+TEST_F(MessagerTest, IdentityIsTargetAndFunction) {
+    Listener a{"a", {}}, b{"b", {}};
+    Messager::Add(Cmd, &a, &Listener::OnUpdate);
+    Messager::Add(Cmd, &b, &Listener::OnUpdate);
+    Messager::Add(Cmd, &FreeOnUpdate);
+    Messager::Remove(Cmd, &a, &Listener::OnUpdate);  // same function, other target: b stays
+    Messager::Dispatch(Cmd);
+    EXPECT_EQ(calls, std::vector<std::string>{"b"});
+    EXPECT_EQ(freeCalls, 1);
+    Messager::Remove(Cmd, &FreeOnUpdate);
+    Messager::Dispatch(Cmd);
+    EXPECT_EQ(freeCalls, 1);
+}
+
+struct Other {
+    virtual ~Other() = default;
+    int32_t pad = 0;
+};
+struct Page : Other, Listener {
+    void Peek() const { calls.push_back("peek"); }
+};
+
+TEST_F(MessagerTest, OneObjectThroughBaseOrDerivedPointerIsOneTarget) {
+    Page page;
+    page.name = "page";
+    Messager::Add(Cmd, &page, &Listener::OnUpdate);
+    Messager::Add(Cmd, static_cast<const Page*>(&page), &Page::Peek);
+    Messager::Remove(Cmd, static_cast<Listener*>(&page), &Listener::OnUpdate);
+    Messager::Dispatch(Cmd);
+    EXPECT_EQ(calls, std::vector<std::string>{"peek"});
+}
+
+TEST_F(MessagerTest, DeliversTypedArguments) {
+    Scores s;
+    Messager::Add(MessageCmd::OnNewScoreChange, &s, &Scores::OnNewScoreChange);
+    Messager::Dispatch(MessageCmd::OnNewScoreChange, int32_t{10}, int32_t{25});
+    Messager::Add(MessageCmd::OnAutoPlayReplay, &s, &Scores::OnUserId);
+    Messager::Dispatch(MessageCmd::OnAutoPlayReplay, std::string("user"), int32_t{3});
+    EXPECT_EQ(s.got, (std::vector<std::pair<int32_t, int32_t>>{{10, 25}, {4, 3}}));
+}
+
+TEST_F(MessagerTest, OtherArgumentTypesAreRefusedWithALogLine) {
+    LogCapture log;
+    Scores s;
+    Listener a{"a", {}};
+    const auto cmd = MessageCmd::OnNewScoreChange;
+    Messager::Add(cmd, &s, &Scores::OnNewScoreChange);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"dispatch without arguments", [&] { Messager::Dispatch(cmd); }, "Dispatch of OnNewScoreChange refused"},
+        {"dispatch with one argument", [&] { Messager::Dispatch(cmd, int32_t{1}); }, "Dispatch of OnNewScoreChange"},
+        {"dispatch with other types", [&] { Messager::Dispatch(cmd, 1.0f, int32_t{2}); }, "Dispatch of"},
+        {"add of another signature", [&] { Messager::Add(cmd, &a, &Listener::OnUpdate); }, "Add to OnNewScoreChange"},
+        {"remove of another signature", [&] { Messager::Remove(cmd, &a, &Listener::OnUpdate); }, "Remove from"},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        log.lines.clear();
+        tc.act();
+        EXPECT_TRUE(log.Contains(tc.logged));
+        EXPECT_TRUE(s.got.empty());
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(Messager::Count(cmd), 1);
+    }
+    // Once the list is empty it takes handlers of any signature again.
+    Messager::Remove(cmd, &s, &Scores::OnNewScoreChange);
+    Messager::Add(cmd, &a, &Listener::OnUpdate);
+    Messager::Dispatch(cmd);
+    EXPECT_EQ(calls, std::vector<std::string>{"a"});
+}
+
+TEST_F(MessagerTest, HandlerFailureEndsTheDispatch) {
+    Listener a{"a", [] { throw std::runtime_error("boom"); }}, b{"b", {}};
+    Messager::Add(Cmd, &a, &Listener::OnUpdate);
+    Messager::Add(Cmd, &b, &Listener::OnUpdate);
+    EXPECT_THROW(Messager::Dispatch(Cmd), std::runtime_error);
+    EXPECT_EQ(calls, std::vector<std::string>{"a"});
+}
+
+TEST(MessageCmd, ValuesAndNames) {
+    struct Case {
+        MessageCmd cmd;
+        int32_t value;
+        const char* name;
+    };
+    const Case cases[] = {
+        {MessageCmd::OnUpdate, 0, "OnUpdate"},
+        {MessageCmd::OnNewScoreChange, 11, "OnNewScoreChange"},
+        {MessageCmd::OnPlayRoundEnd, 28, "OnPlayRoundEnd"},
+        {MessageCmd::ShowShadow, 40, "ShowShadow"},
+        {MessageCmd::OnPropsCountChangeView, 52, "OnPropsCountChangeView"},
+        {MessageCmd::OnFloorNumChange, 64, "OnFloorNumChange"},
+        {MessageCmd::OnHideHintGoodJob, 72, "OnHideHintGoodJob"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(static_cast<int32_t>(c.cmd), c.value) << c.name;
+        EXPECT_STREQ(Message::MessageCmdName(c.cmd), c.name);
+    }
+    EXPECT_EQ(Message::MessageCmdCount, 73);
+    EXPECT_STREQ(Message::MessageCmdName(static_cast<MessageCmd>(73)), "");
+    static_assert(sizeof(MessageCmd) == 4);
+    static_assert(Message::MessageAccepts<MessageCmd::OnPlayRecordTimeChange, float, const int32_t&>);
+    static_assert(!Message::MessageAccepts<MessageCmd::OnPlayRecordTimeChange, double, int32_t>);
+}
+
+}  // namespace
