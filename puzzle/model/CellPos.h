@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "framework/message/MessageArgs.h"
+
 namespace Data::Play {
 
 // A board position: X the column from the left, Y the row from the bottom.
@@ -20,3 +22,8 @@ struct CellPosHash {
 };
 
 }  // namespace Data::Play
+
+namespace Message {
+// The board hints hear each cell's score as (cell, score, whether the cell holds an element).
+MESSAGE_ARGS(OnHintCellScoreChange, Data::Play::CellPos, int32_t, bool)
+}  // namespace Message

@@ -1,6 +1,7 @@
 #include "puzzle/model/PlayHint.h"
 
 #include "framework/log/D.h"
+#include "framework/message/Messager.h"
 #include "puzzle/model/PlayConfig.h"
 #include "puzzle/model/PlayDataDefine.h"
 
@@ -175,11 +176,11 @@ void PlayHint::DealNullCellRound(CellData* cell, bool isPre) {
 }
 
 void PlayHint::SendCellScore(const CellPos& pos, int32_t score, bool hasElement) {
-    // OnHintCellScoreChange(pos, score, hasElement) goes here once the message bus is part of the game.
+    Message::Messager::Dispatch(Message::MessageCmd::OnHintCellScoreChange, pos, score, hasElement);
 }
 
 void PlayHint::SendTotalScore(int32_t total) {
-    // OnHintTotalScoreChange(total) goes here once the message bus is part of the game.
+    Message::Messager::Dispatch(Message::MessageCmd::OnHintTotalScoreChange, total);
 }
 
 }  // namespace Data::Play

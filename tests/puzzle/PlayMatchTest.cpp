@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/message/Messager.h"
 #include "puzzle/model/CellGroupData.h"
 #include "puzzle/model/GridData.h"
 #include "puzzle/model/PlayHint.h"
@@ -126,6 +127,27 @@ TEST_F(PlayMatchTest, GroupScores) {
     Load({". . .", "R R .", "B B B"});
     EXPECT_EQ(hint->LastTotalScore(), 30 + 40 + 0);
     EXPECT_EQ(hint->SumScore(), 70);
+}
+
+std::vector<std::string> g_cellScores;
+std::vector<int32_t> g_totals;
+void OnCellScore(CellPos pos, int32_t score, bool hasElement) {
+    g_cellScores.push_back(PosText(pos) + "=" + std::to_string(score) + (hasElement ? "e" : ""));
+}
+void OnTotal(int32_t total) { g_totals.push_back(total); }
+
+TEST_F(PlayMatchTest, ScoresGoOutOnTheBus) {
+    static_assert(Message::MessageAccepts<Message::MessageCmd::OnHintCellScoreChange, CellPos, int32_t, bool>);
+    g_cellScores.clear();
+    g_totals.clear();
+    Message::Messager::Add(Message::MessageCmd::OnHintCellScoreChange, &OnCellScore);
+    Message::Messager::Add(Message::MessageCmd::OnHintTotalScoreChange, &OnTotal);
+    Load({". .", "R R"});
+    Message::Messager::Remove(Message::MessageCmd::OnHintCellScoreChange, &OnCellScore);
+    Message::Messager::Remove(Message::MessageCmd::OnHintTotalScoreChange, &OnTotal);
+    // Group by group in table order, each group's cells in its order.
+    EXPECT_EQ(g_cellScores, (Texts{"(0,0)=30e", "(1,0)=30e", "(0,1)=0", "(1,1)=0"}));
+    EXPECT_EQ(g_totals, (std::vector<int32_t>{30}));
 }
 
 TEST_F(PlayMatchTest, MissingRequiredHintRowScoresNothing) {
