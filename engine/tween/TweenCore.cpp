@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Engine {
 
@@ -107,8 +108,18 @@ bool TweenCore::Advance(double newTime, bool fire) {
     return true;
 }
 
+void TweenCore::HoldForThisStep() {
+    if (TweenManager::IsStepping()) _holdStep = TweenManager::StepNumber();
+}
+
+void TweenCore::Play() {
+    if (!_playing) HoldForThisStep();
+    _playing = true;
+}
+
 void TweenCore::Tick(double dt) {
     if (!_active || !_playing || _complete || _parent) return;
+    if (_holdStep != 0 && _holdStep == TweenManager::StepNumber()) return;
     Advance(_time + std::max(dt, 0.0), true);
 }
 
@@ -157,6 +168,7 @@ void TweenCore::Restart(bool includeDelay) {
     RewindSilently();
     if (!includeDelay) _time = std::max(delay, 0.0f);
     _playing = true;
+    HoldForThisStep();
 }
 
 void TweenCore::Goto(float position, bool andPlay) {
@@ -172,6 +184,7 @@ void TweenCore::Goto(float position, bool andPlay) {
     }
     _started = true;
     _playing = andPlay;
+    if (andPlay) HoldForThisStep();
     Advance(target, false);
 }
 

@@ -85,7 +85,7 @@ public:
     // Leaves the facility without any callback (engine reset, dead targets).
     void KillSilently() { Finish(false); }
     void Pause() { _playing = false; }
-    void Play() { _playing = true; }
+    void Play();
 
 protected:
     friend class SequenceCore;
@@ -112,6 +112,8 @@ protected:
     int64_t CompletedLoopsAt(double time) const;
     bool Endless() const { return loops < 0; }
     int64_t LoopCount() const { return loops == 0 ? 1 : loops; }
+    // Started again inside the tween phase: wait for the next phase, like a tween made there.
+    void HoldForThisStep();
     // Runs a callback through a copy, so that killing the tween inside it cannot free the running function.
     static void Invoke(const std::function<void()>& fn);
 
@@ -125,6 +127,7 @@ protected:
     bool _hasTarget = false;
     Ref<Object> _target;
     SequenceCore* _parent = nullptr;
+    uint64_t _holdStep = 0;  // the tween phase in which it was restarted or resumed: it waits for the next one
 };
 
 }  // namespace Engine

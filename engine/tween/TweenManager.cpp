@@ -13,6 +13,7 @@ struct Registry {
     std::vector<std::shared_ptr<TweenCore>> tweens;
     bool installed = false;
     bool stepping = false;
+    uint64_t steps = 0;
 
     // At exit: tweens kept alive only by their own callbacks would otherwise be reported as leaks.
     ~Registry() { ClearAll(); }
@@ -54,6 +55,7 @@ void TweenManager::Step() {
     Registry& r = Reg();
     if (r.stepping) return;
     r.stepping = true;
+    ++r.steps;
     const double scaled = Time::deltaTime();
     const double unscaled = Time::unscaledDeltaTime();
     // Only the tweens that existed when the phase began; the list may grow meanwhile, so index, not iterators.
@@ -74,6 +76,10 @@ void TweenManager::ForEach(const std::function<void(const std::shared_ptr<TweenC
     }
     Reg().Compact();
 }
+
+bool TweenManager::IsStepping() { return Reg().stepping; }
+
+uint64_t TweenManager::StepNumber() { return Reg().steps; }
 
 size_t TweenManager::Count() {
     const auto& all = Reg().tweens;
