@@ -12,7 +12,8 @@ class Transform;
 // The root of a group of canvas widgets: sorted with the sprites by its own sorting layer and order (and its z),
 // it draws the ICanvasDrawable components of its subtree in hierarchy order as one block. A canvas inside
 // another draws as part of its parent unless it overrides sorting, in which case it sorts on its own with its
-// own layer and order (and its subtree is left out of the parent's block).
+// own layer and order (and its subtree is left out of the parent's block). Sprite and text renderers under a
+// canvas are not widgets: they still sort on their own.
 class Canvas : public Component, public IDrawable {
 public:
     const std::string& sortingLayerName() const { return _sortingLayerName; }

@@ -47,7 +47,7 @@ public:
     int32_t sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int32_t value) { _sortingOrder = value; }
 
-    // The size of the text block in local units at the reference scale (zero for an empty text).
+    // The size of the text block in local units (zero for an empty text).
     Vector2 PreferredSize() const;
 
     SortKey GetSortKey() const override;

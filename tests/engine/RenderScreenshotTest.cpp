@@ -11,6 +11,7 @@
 #include "engine/render/ICanvasDrawable.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TextRenderer.h"
 #include "tests/fixtures/LogCapture.h"
@@ -253,4 +254,55 @@ TEST_F(RenderScreenshot, ScreenshotWritesAPngOfTheScene) {
     LogCapture log;
     EXPECT_FALSE(Render::Screenshot("/nonexistent-folder/x.png"));
     EXPECT_TRUE(log.Contains("Cannot write"));
+}
+
+// The window's renderer (here SDL's software renderer on a surface, so no display is needed) draws the same frame
+// as the software back end: same geometry, sorting, clip, gray and alpha.
+TEST_F(RenderScreenshot, WindowRendererDrawsTheSameFrame) {
+    AddSprite("red", Solid(kRed), {-2, 2, 0}, "UI", 1);
+    AddSprite("blue", Solid(kBlue), {-1.5f, 2, 0}, "UI", 0);
+    SpriteRenderer* spun = AddSprite("spun", Solid(kGreen), {1.5f, 2, 0}, "UI", 0);
+    spun->transform()->SetLocalRotation(30.0f);
+    spun->transform()->SetLocalScale({1.5f, 0.75f, 1});
+    SpriteRenderer* gray = AddSprite("gray", Solid(kOrange), {-2, -1, 0}, "UI", 0);
+    gray->SetMaterial(Material::Gray());
+    gray->SetFloat("_Gray", 0.4f);
+    SpriteRenderer* faded = AddSprite("faded", Solid(kWhite), {0, -1, 0}, "UI", 0);
+    faded->SetColor({1, 1, 1, 0.25f});
+    GameObject* maskObject = GameObject::Create("mask");
+    maskObject->transform()->SetPosition({2, -1, 0});
+    maskObject->AddComponent<SpriteMask>()->SetSize({0.5f, 0.5f});
+    SpriteRenderer* masked = AddSprite("masked", Solid(kMagenta), {2, -1, 0}, "UI", 0);
+    masked->SetMaterial(Material::Mask());
+
+    const FrameList list = Render::BuildFrame(kWidth, kHeight);
+    Render::DrawFrame(frame, list);
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        SdlRenderBackend window(renderer);
+        Render::DrawFrame(window, list);
+        SDL_RenderPresent(renderer);
+    }
+    SDL_DestroyRenderer(renderer);
+    IMG_SavePNG(target, ShotPath("RenderWindowRenderer").c_str());
+
+    // Compare every pixel; edges of rotated shapes may round differently, so count the ones that differ.
+    int differing = 0, inked = 0;
+    const auto* px = static_cast<const uint8_t*>(target->pixels);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const uint8_t* w = px + static_cast<size_t>(y) * target->pitch + x * 4;
+            const Color s = frame.GetPixel(x, y);
+            const int d = std::max({std::abs(w[0] - R(s)), std::abs(w[1] - G(s)), std::abs(w[2] - B(s))});
+            if (R(s) + G(s) + B(s) > 0) ++inked;
+            if (d > 8) ++differing;
+        }
+    }
+    SDL_FreeSurface(target);
+    EXPECT_GT(inked, 4 * 2500);
+    EXPECT_LT(differing, inked / 50) << "more than edge pixels differ";
 }
