@@ -16,6 +16,7 @@
 #include "engine/render/SoftwareRenderBackend.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
 
 namespace Engine {
 namespace {
@@ -141,7 +142,10 @@ void Render::SetBackend(IRenderBackend* backend) {
 }
 
 bool Render::LastFrameDrawn() { return S().lastDrawn; }
-bool Render::IsIdle() { return !S().lastDrawn && !S().dirty; }
+bool Render::IsIdle() {
+    // A running tween may be in its delay, drawing nothing new yet: keep stepping it in real time.
+    return !S().lastDrawn && !S().dirty && Tweens::ActiveCount() == 0;
+}
 size_t Render::FramesDrawn() { return S().framesDrawn; }
 
 bool Render::Screenshot(const std::string& path, int32_t width, int32_t height) {

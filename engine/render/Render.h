@@ -29,9 +29,9 @@ struct FrameList {
 // Dirty flag: a frame is drawn only when its quad list differs from the last one drawn (any change of a
 // transform, sprite, colour, material value, text, camera or screen size shows up there) or when MarkDirty was
 // called since the last frame. A window then presents only drawn frames, and when a frame was not drawn and
-// nothing is marked dirty, the window loop waits for events (at most WindowBackend::IdleWaitMilliseconds).
-// Modules that animate (tweens, animation players, particles) call MarkDirty every frame they run, also while
-// nothing visible changes yet (a tween's delay), so the loop keeps stepping them in real time.
+// nothing is marked dirty and no tween runs, the window loop waits for events (at most
+// WindowBackend::IdleWaitMilliseconds). Other modules that animate (animation players, particles) call MarkDirty
+// every frame they run, also while nothing visible changes yet, so the loop keeps stepping them in real time.
 class Render {
 public:
     // Registers the render pass and the window presenter (once; later calls do nothing). Headless runs keep no
@@ -54,7 +54,7 @@ public:
     static void SetBackend(IRenderBackend* backend);
     // True when the last RenderFrame drew.
     static bool LastFrameDrawn();
-    // True when the last frame was not drawn and nothing is marked dirty: the window loop may wait.
+    // True when the last frame was not drawn, nothing is marked dirty and no tween runs: the window loop may wait.
     static bool IsIdle();
     // Number of frames drawn by RenderFrame since the last reset.
     static size_t FramesDrawn();

@@ -15,6 +15,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/RenderFixture.h"
 #include "tests/fixtures/TempDataDir.h"
@@ -220,6 +221,16 @@ TEST_F(RenderDirtyTest, MarkDirtyKeepsTheLoopAwakeUntilItsFrame) {
     EXPECT_FALSE(Render::IsIdle());
     EXPECT_TRUE(Render::RenderFrame());
     EXPECT_FALSE(Render::IsDirty());
+}
+
+TEST_F(RenderDirtyTest, ARunningTweenKeepsTheLoopAwake) {
+    AddSprite("r", Solid(Color::red()), {0, 0, 0});
+    Render::RenderFrame();
+    Tweens::DelayedCall(0.5f, [] {});  // nothing to see for half a second
+    EXPECT_FALSE(Render::RenderFrame());
+    EXPECT_FALSE(Render::IsIdle());
+    Tweens::KillAll();
+    EXPECT_TRUE(Render::IsIdle());
 }
 
 TEST_F(RenderDirtyTest, WithoutABackEndNothingIsBuilt) {
