@@ -4,6 +4,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/input/ScreenSpace.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -11,6 +12,8 @@ namespace Engine {
 void BoxHitArea::Awake() {
     EventSystem::current();  // a hit area in the scene means pointer input is wanted
 }
+
+void BoxHitArea::SetSortingLayerName(const std::string& name) { _sortingLayer = SortingLayers::ValueOf(name); }
 
 bool BoxHitArea::HitTest(Vector2 screenPos, const Camera* eventCamera) const {
     const Vector3 world = ScreenSpace::ScreenToWorld(screenPos, eventCamera);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/input/IRaycastTarget.h"
 #include "engine/math/Vector2.h"
@@ -21,6 +22,8 @@ public:
     // The sorting layer's place in the layer list (0 "Default", then "UI", "UITop").
     int32_t sortingLayer() const { return _sortingLayer; }
     void SetSortingLayer(int32_t value) { _sortingLayer = value; }
+    // The same by the layer's name ("Default", "UI", "UITop"); an unknown name counts as "Default".
+    void SetSortingLayerName(const std::string& name);
     // Order in layer; higher is on top.
     int32_t sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int32_t value) { _sortingOrder = value; }

@@ -7,13 +7,8 @@ namespace Engine {
 class Camera;
 
 // The one place where pointer positions meet the world. Screen points are pixels with (0, 0) at the bottom-left
-// and y upward; their z is the distance in front of the camera.
-//
-// There is no camera component in the engine yet, so every conversion goes through a fixed view that matches the
-// camera's defaults: the camera at (0, 0, -10) looking at the screen centre, 19.2 world units visible from bottom
-// to top (100 pixels per unit on the reference 1080×1920 screen, 50 on a 540×960 window), width following the
-// screen's aspect, y up. When cameras arrive, these functions switch to the given camera, else the main one,
-// and every caller follows.
+// and y upward; their z is the distance in front of the camera. Conversions go through the given camera, else the
+// main one, else the default view (camera at (0, 0, -10), 19.2 world units from bottom to top, y up).
 class ScreenSpace {
 public:
     static constexpr float ReferenceHeight = 1920.0f;

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "framework/config/ConfigManager.h"
@@ -24,6 +25,8 @@ void GameManager::Awake() {
     Engine::Time::SetTargetFrameRate(Fps);
     Engine::Time::SetVSyncCount(SyncCount);
     Engine::Time::SetFixedDeltaTime(FixedDeltaTime);
+    // Pointer input is single-touch by design: only the first touch is ever reported.
+    MainCamera = Engine::Camera::main();
     // The game's error log is off in play; a developer who asked for a log file keeps it.
     D::IsDebug = KeepDebugLog;
 }

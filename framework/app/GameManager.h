@@ -5,6 +5,10 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class Camera;
+}
+
 // The root component of the game: fixes the frame settings, runs the start-up sequence that creates every
 // manager in a fixed order (one step per frame), dispatches the per-frame message and writes the saved state
 // when the application is paused or quits.
@@ -16,6 +20,9 @@ public:
     static constexpr float DragThreshold = 0.05f;
 
     static inline GameManager* Instance = nullptr;
+
+    // The scene's main camera, taken at creation (null when the scene has none).
+    Engine::Camera* MainCamera = nullptr;
 
     // Set by the command line when the developer asked for a log file: the game's error log then stays on
     // instead of being switched off at creation.
