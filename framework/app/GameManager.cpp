@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "engine/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/log/D.h"
@@ -67,6 +71,9 @@ void GameManager::RunStep(int32_t step) {
             Config::ConfigManager::Create();
             Config::ConfigManager::Instance->LoadConfig(true);
             break;
+        case 7:
+            SetPixelDragThreshold();
+            break;
         case 9:
             Data::Play::PlayDataDefine::Init();
             // The data managers of the game's progression are created here; today only the random one exists.
@@ -83,6 +90,11 @@ void GameManager::RunStep(int32_t step) {
         default:
             break;
     }
+}
+
+void GameManager::SetPixelDragThreshold() {
+    const int32_t side = std::min(Engine::Screen::Width(), Engine::Screen::Height());
+    Engine::EventSystem::current()->pixelDragThreshold = static_cast<int32_t>(DragThreshold * static_cast<float>(side));
 }
 
 void GameManager::SaveStore(const char* reason) {

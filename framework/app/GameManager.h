@@ -25,6 +25,9 @@ public:
     using StepObserver = std::function<void(int32_t step, int64_t frame)>;
     static inline StepObserver OnStep;
 
+    // Sets the event system's pixel drag threshold to DragThreshold of the shorter screen side (truncated).
+    static void SetPixelDragThreshold();
+
     // True once the start-up sequence has finished (pause and quit do nothing before).
     bool HasInit() const { return _hasInit; }
     // The step the start-up sequence runs next (14 once it has finished).

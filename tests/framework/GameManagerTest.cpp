@@ -12,6 +12,7 @@
 #include "framework/config/ConfCommon.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/Configs.h"
+#include "framework/log/D.h"
 #include "framework/message/Messager.h"
 #include "framework/random/RandomDataManager.h"
 #include "framework/store/StoreManager.h"
@@ -66,6 +67,22 @@ TEST_F(GameManagerTest, RunsTheStepsInOrderOnePerFrameWithASecondBeforeTheLast) 
     ASSERT_NE(Config::ConfCommon::Get(0), nullptr);
     EXPECT_EQ(Data::Play::PlayDataDefine::GridX, Config::ConfCommon::Get(0)->GridX);
     EXPECT_NE(Data::Random::RandomDataManager::Instance, nullptr);
+}
+
+TEST_F(GameManagerTest, CreationFixesTheFrameSettingsAndSwitchesTheGameLogOffUnlessALogWasAskedFor) {
+    const bool previousDebug = D::IsDebug;
+    for (bool keepLog : {false, true}) {
+        Engine::Reset();
+        GameManager::KeepDebugLog = keepLog;
+        D::IsDebug = !keepLog;
+        Boot();
+        EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
+        EXPECT_EQ(Engine::Time::vSyncCount(), 1);
+        EXPECT_EQ(Engine::Time::fixedDeltaTime(), 0.033333335f);
+        EXPECT_EQ(D::IsDebug, keepLog) << "--log given: " << keepLog;
+    }
+    GameManager::KeepDebugLog = false;
+    D::IsDebug = previousDebug;
 }
 
 TEST_F(GameManagerTest, DispatchesOnUpdateEveryFrameFromTheFirst) {
