@@ -19,6 +19,7 @@
 #include "framework/util/CycleUtils.h"
 #include "framework/util/LocaleExtension.h"
 #include "puzzle/model/PlayDataDefine.h"
+#include "puzzle/model/PlayDataManager.h"
 
 void GameManager::Awake() {
     Instance = this;
@@ -79,7 +80,8 @@ void GameManager::RunStep(int32_t step) {
             break;
         case 9:
             Data::Play::PlayDataDefine::Init();
-            // The data managers of the game's progression are created here; today only the random one exists.
+            // The data managers, in their fixed order; those of the game's progression come with game control.
+            Data::Play::PlayDataManager::Create();
             Data::Random::RandomDataManager::Create();
             break;
         case 12:

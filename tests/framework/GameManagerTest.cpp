@@ -19,6 +19,7 @@
 #include "framework/store/StoreManager.h"
 #include "framework/store/StoreRoot.h"
 #include "puzzle/model/PlayDataDefine.h"
+#include "puzzle/model/PlayDataManager.h"
 #include "tests/fixtures/EngineFixture.h"
 #include "tests/fixtures/TempDataDir.h"
 
@@ -34,6 +35,7 @@ protected:
         Engine::Reset();
         GameManager::OnStep = nullptr;
         Data::Random::RandomDataManager::Release();
+        Data::Play::PlayDataManager::Release();
         Store::StoreManager::Release();
         Config::ConfigManager::Release();
         Config::Configs::Release();
@@ -68,6 +70,8 @@ TEST_F(GameManagerTest, RunsTheStepsInOrderOnePerFrameWithASecondBeforeTheLast) 
     ASSERT_NE(Config::ConfCommon::Get(0), nullptr);
     EXPECT_EQ(Data::Play::PlayDataDefine::GridX, Config::ConfCommon::Get(0)->GridX);
     EXPECT_NE(Data::Random::RandomDataManager::Instance, nullptr);
+    ASSERT_NE(Data::Play::PlayDataManager::Instance, nullptr);
+    EXPECT_EQ(Data::Play::PlayDataManager::Instance->GridData->XSpan, Config::ConfCommon::Get(0)->GridX);
 }
 
 TEST_F(GameManagerTest, CreationFixesTheFrameSettingsAndSwitchesTheGameLogOffUnlessALogWasAskedFor) {
