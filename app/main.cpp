@@ -9,14 +9,13 @@
 #include "engine/backend/WindowBackend.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/GameObject.h"
+#include "framework/app/GameManager.h"
 #include "framework/log/D.h"
 
 namespace {
 
-// Attaches the game to the root object. The game's root component is added here.
-void AttachGame(Engine::GameObject* root) {
-    (void)root;  // root->AddComponent<GameManager>();  (not built yet)
-}
+// Attaches the game to the root object.
+void AttachGame(Engine::GameObject* root) { root->AddComponent<GameManager>(); }
 
 }  // namespace
 
@@ -41,6 +40,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         D::IsDebug = true;
+        GameManager::KeepDebugLog = true;
     }
     if (!options.DataDir.empty()) Engine::Paths::SetDataDir(options.DataDir);
     if (!options.ContentDir.empty()) Engine::Paths::SetContentDir(options.ContentDir);

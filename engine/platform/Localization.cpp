@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 
 namespace Engine {
@@ -17,19 +18,21 @@ std::map<std::string, std::map<std::string, std::string>> g_tables;
 
 std::string LanguageFromEnvironment() {
     const char* lang = std::getenv("LANG");
-    if (!lang || !*lang || std::string(lang) == "C" || std::string(lang) == "POSIX") return "en-US";
-    std::string code(lang);
+    std::string code(lang ? lang : "");
     code = code.substr(0, code.find('.'));
     code = code.substr(0, code.find('@'));
+    if (code.empty() || code == "C" || code == "POSIX") return "en-US";
     for (char& c : code)
         if (c == '_') c = '-';
-    return code.empty() ? "en-US" : code;
+    return code;
 }
 
 const std::map<std::string, std::string>& Table(const std::string& base) {
     auto it = g_tables.find(base);
     if (it != g_tables.end()) return it->second;
     auto& table = g_tables[base];
+    // A language without a table of its own simply falls back to English.
+    if (!Files::Exists(Resources::FullPath("Locale/" + base + ".json"))) return table;
     auto text = Resources::LoadText("Locale/" + base + ".json");
     if (!text) return table;
     try {

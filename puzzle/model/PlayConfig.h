@@ -7,6 +7,7 @@
 namespace Data::Play {
 
 // The settings of the common table's row 0 that the puzzle model reads.
+// Without a loaded common table the model falls back to a 7 x 11 board.
 struct PlayCommonValues {
     int32_t GridX = 7;
     int32_t GridY = 11;
@@ -21,8 +22,8 @@ struct ShapePair {
 };
 
 // The puzzle model's one door to the configuration tables. Every table read of the model goes through
-// these few functions, so the model does not depend on how the tables are stored. They answer from
-// in-memory values that start-up (or a test) installs.
+// these few functions, so the model does not depend on how the tables are stored. They answer from the
+// loaded configuration tables, unless a test has installed its own values with the setters.
 class PlayConfig {
 public:
     // The common row 0 values (grid size, colour minimum, go-up limit).
@@ -35,7 +36,7 @@ public:
     static void SetCommonValues(const PlayCommonValues& values);
     static void SetHintScores(std::map<int32_t, int32_t> scores);
     static void SetShapeSymmetry(int32_t shapeId, std::vector<std::optional<ShapePair>> symmetry);
-    // Back to the built-in values: default common values, no hint rows, no shape rows.
+    // Drops every installed value: the loaded tables answer again.
     static void Reset();
 };
 

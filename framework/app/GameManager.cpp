@@ -1,0 +1,106 @@
+#include "framework/app/GameManager.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/log/D.h"
+#include "framework/message/Messager.h"
+#include "framework/random/RandomDataManager.h"
+#include "framework/store/StoreManager.h"
+#include "framework/store/StoreRoot.h"
+#include "framework/util/CycleUtils.h"
+#include "framework/util/LocaleExtension.h"
+#include "puzzle/model/PlayDataDefine.h"
+
+void GameManager::Awake() {
+    Instance = this;
+    Engine::Time::SetTargetFrameRate(Fps);
+    Engine::Time::SetVSyncCount(SyncCount);
+    Engine::Time::SetFixedDeltaTime(FixedDeltaTime);
+    // The game's error log is off in play; a developer who asked for a log file keeps it.
+    D::IsDebug = KeepDebugLog;
+}
+
+void GameManager::Start() { StartRoutine(StartUp()); }
+
+void GameManager::Update() { Message::Messager::Dispatch(Message::MessageCmd::OnUpdate); }
+
+Engine::Routine GameManager::CheckAccept() {
+    // The consent dialog shows these texts; until the platform's privacy service exists the terms count as
+    // accepted at once.
+    const std::string content = Utils::LocaleExtension::Translate("181");
+    const std::string service = Utils::LocaleExtension::Translate("182");
+    const std::string privacy = Utils::LocaleExtension::Translate("183");
+    const std::string button = Utils::LocaleExtension::Translate("184");
+    (void)content;
+    (void)service;
+    (void)privacy;
+    (void)button;
+    co_return;
+}
+
+Engine::Routine GameManager::WaitAbTestReady() { co_return; }
+
+Engine::Routine GameManager::StartUp() {
+    for (_step = 0; _step <= 13; ++_step) {
+        if (OnStep) OnStep(_step, Engine::Time::frameCount());
+        RunStep(_step);
+        switch (_step) {
+            case 0: co_await CheckAccept(); break;
+            case 3: co_await WaitAbTestReady(); break;
+            case 12: co_await Utils::CycleUtils::WFS1x; break;
+            case 13: break;
+            default: co_await Engine::NextFrame{}; break;
+        }
+    }
+}
+
+void GameManager::RunStep(int32_t step) {
+    switch (step) {
+        case 1:
+            Store::StoreManager::Create(false);
+            break;
+        case 5:
+            Config::ConfigManager::Create();
+            Config::ConfigManager::Instance->LoadConfig(true);
+            break;
+        case 9:
+            Data::Play::PlayDataDefine::Init();
+            // The data managers of the game's progression are created here; today only the random one exists.
+            Data::Random::RandomDataManager::Create();
+            break;
+        case 12:
+            if (Store::StoreRoot::Inst && !Store::StoreRoot::Inst->Common->HasSendResolution)
+                Store::StoreRoot::Inst->Common->HasSendResolution = true;
+            break;
+        case 13:
+            _hasInit = true;
+            Engine::Log::Info("[GameManager] start-up finished");
+            break;
+        default:
+            break;
+    }
+}
+
+void GameManager::SaveStore(const char* reason) {
+    if (!Store::StoreManager::Instance) return;
+    if (!Store::StoreManager::Instance->Save())
+        Engine::Log::Error(std::string("[GameManager] saving on ") + reason + " failed");
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (!_hasInit) return;
+    if (paused) SaveStore("pause");
+}
+
+void GameManager::OnApplicationQuit() {
+    if (!_hasInit) return;
+    SaveStore("quit");
+}
+
+void GameManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}

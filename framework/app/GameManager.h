@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+// The root component of the game: fixes the frame settings, runs the start-up sequence that creates every
+// manager in a fixed order (one step per frame), dispatches the per-frame message and writes the saved state
+// when the application is paused or quits.
+class GameManager : public Engine::Component {
+public:
+    static constexpr int32_t Fps = 60;
+    static constexpr int32_t SyncCount = 1;
+    static constexpr float FixedDeltaTime = 1.0f / 30.0f;
+    static constexpr float DragThreshold = 0.05f;
+
+    static inline GameManager* Instance = nullptr;
+
+    // Set by the command line when the developer asked for a log file: the game's error log then stays on
+    // instead of being switched off at creation.
+    static inline bool KeepDebugLog = false;
+
+    // Observer of the start-up steps (step number, frame count when it ran), for tests and the log.
+    using StepObserver = std::function<void(int32_t step, int64_t frame)>;
+    static inline StepObserver OnStep;
+
+    // True once the start-up sequence has finished (pause and quit do nothing before).
+    bool HasInit() const { return _hasInit; }
+    // The step the start-up sequence runs next (14 once it has finished).
+    int32_t CurrentStep() const { return _step; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    // The start-up sequence, steps 0 to 13.
+    Engine::Routine StartUp();
+    // Takes the consent texts and waits until the player has accepted the privacy terms.
+    Engine::Routine CheckAccept();
+    // Waits until the A/B-test package reports that it is ready.
+    Engine::Routine WaitAbTestReady();
+    void RunStep(int32_t step);
+    void SaveStore(const char* reason);
+
+    bool _hasInit = false;
+    int32_t _step = 0;
+};
