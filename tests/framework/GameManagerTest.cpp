@@ -14,6 +14,8 @@
 #include "framework/config/Configs.h"
 #include "framework/message/Messager.h"
 #include "framework/random/RandomDataManager.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/sound/VibrateManager.h"
 #include "framework/store/StoreManager.h"
 #include "framework/store/StoreRoot.h"
 #include "puzzle/model/PlayDataDefine.h"
@@ -32,6 +34,7 @@ protected:
         Engine::Reset();
         GameManager::OnStep = nullptr;
         Data::Random::RandomDataManager::Release();
+        Sound::VibrateManager::Release();
         Store::StoreManager::Release();
         Config::ConfigManager::Release();
         Config::Configs::Release();
@@ -66,6 +69,11 @@ TEST_F(GameManagerTest, RunsTheStepsInOrderOnePerFrameWithASecondBeforeTheLast) 
     ASSERT_NE(Config::ConfCommon::Get(0), nullptr);
     EXPECT_EQ(Data::Play::PlayDataDefine::GridX, Config::ConfCommon::Get(0)->GridX);
     EXPECT_NE(Data::Random::RandomDataManager::Instance, nullptr);
+    // Sound is on the root object and unmuted at the end of start-up; vibration is created.
+    ASSERT_NE(Sound::SoundManager::Instance, nullptr);
+    EXPECT_EQ(Sound::SoundManager::Instance->gameObject(), gm->gameObject());
+    EXPECT_FALSE(Sound::SoundManager::Instance->IsMute);
+    EXPECT_NE(Sound::VibrateManager::Instance, nullptr);
 }
 
 TEST_F(GameManagerTest, DispatchesOnUpdateEveryFrameFromTheFirst) {
