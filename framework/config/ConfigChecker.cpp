@@ -157,11 +157,64 @@ void CheckCommon(Report& r, int32_t& gridX) {
     if (c->LowLimit < 0 || c->LowLimit >= c->GridY) r.Row(t, 0, "LowLimit", "must be 0..GridY-1");
 }
 
+// The hint display trusts Symmetry to say how the block looks after a turn: a pair (a, a) claims that
+// any turn looks the same, pairs (a, b) name the elements that swap under a half turn, a negative pair
+// claims no symmetry. Checks the claim against the cells.
+void CheckSymmetry(Report& r, const ConfBlockShape& s) {
+    const char* t = "blockshape";
+    // Called with every cell present, within 0..5 and with the anchor (0, 0), so the smallest x and y are 0.
+    std::vector<std::pair<int32_t, int32_t>> cells;
+    int32_t maxX = 0, maxY = 0;
+    for (const auto& cell : s.Shape) {
+        cells.push_back({cell->Id, cell->Count});
+        maxX = std::max(maxX, cell->Id);
+        maxY = std::max(maxY, cell->Count);
+    }
+    auto turned = [&](auto map) {
+        std::set<std::pair<int32_t, int32_t>> out;
+        for (const auto& c : cells) out.insert(map(c));
+        return out;
+    };
+    const std::set<std::pair<int32_t, int32_t>> own(cells.begin(), cells.end());
+    // Half and quarter turns about the centre of the bounding box, as cell sets.
+    const auto half = [&](std::pair<int32_t, int32_t> c) { return std::pair{maxX - c.first, maxY - c.second}; };
+    const bool halfSymmetric = turned(half) == own;
+    const bool quarterSymmetric = maxX == maxY && turned([&](std::pair<int32_t, int32_t> c) {
+                                                      return std::pair{c.second, maxX - c.first};
+                                                  }) == own;
+    std::set<size_t> paired;
+    for (const auto& p : s.Symmetry) {
+        if (p->Id < 0 || p->Count < 0) return;  // no symmetry claimed: nothing to prove
+        if (p->Id == p->Count) {
+            if (!quarterSymmetric) r.Row(t, s.ID, "Symmetry", "a pair (a, a) claims every turn looks the same, but a quarter turn changes the shape");
+            return;
+        }
+        const size_t a = static_cast<size_t>(p->Id) - 1, b = static_cast<size_t>(p->Count) - 1;
+        if (p->Id < 1 || p->Count < 1 || half(cells[a]) != cells[b]) {
+            r.Row(t, s.ID, "Symmetry", "elements " + Str(p->Id) + " and " + Str(p->Count) + " do not swap under a half turn");
+            return;
+        }
+        paired.insert(a);
+        paired.insert(b);
+    }
+    if (!halfSymmetric) {
+        r.Row(t, s.ID, "Symmetry", "claims a half-turn symmetry the shape does not have (use a negative pair)");
+        return;
+    }
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (half(cells[i]) != cells[i] && paired.count(i) == 0) {
+            r.Row(t, s.ID, "Symmetry", "element " + std::to_string(i + 1) + " moves under a half turn but is in no pair");
+            return;
+        }
+    }
+}
+
 void CheckShapes(Report& r) {
     for (const auto& s : ConfBlockShape::Data) {
         const char* t = "blockshape";
         if (s.Num < 1 || static_cast<size_t>(s.Num) != s.Shape.size()) r.Row(t, s.ID, "Num", "must equal the number of Shape cells (at least 1)");
         std::set<std::pair<int32_t, int32_t>> cells;
+        bool cellsOk = true;
         bool hasAnchor = false;
         for (size_t i = 0; i < s.Shape.size(); ++i) {
             const auto& cell = s.Shape[i];
@@ -169,7 +222,11 @@ void CheckShapes(Report& r) {
                 r.Row(t, s.ID, "Shape[" + std::to_string(i) + "]", "empty cell");
                 continue;
             }
-            if (cell->Id < 0 || cell->Count < 0) r.Row(t, s.ID, "Shape[" + std::to_string(i) + "]", "cell offsets must not be negative");
+            // A block spans at most 6 x 6 cells (offsets 0..5).
+            if (cell->Id < 0 || cell->Count < 0 || cell->Id > 5 || cell->Count > 5) {
+                r.Row(t, s.ID, "Shape[" + std::to_string(i) + "]", "cell offsets must be 0..5");
+                cellsOk = false;
+            }
             if (!cells.insert({cell->Id, cell->Count}).second) r.Row(t, s.ID, "Shape[" + std::to_string(i) + "]", "cell repeated");
             hasAnchor = hasAnchor || (cell->Id == 0 && cell->Count == 0);
         }
@@ -180,13 +237,20 @@ void CheckShapes(Report& r) {
             r.Row(t, s.ID, "Rotate", "needs 1..4 non-negative weights with a positive total");
         }
         if (s.DyePos < 0 || s.DyePos > s.Num) r.Row(t, s.ID, "DyePos", "must be 0..Num");
+        bool pairsOk = true;
         for (size_t i = 0; i < s.Symmetry.size(); ++i) {
             const auto& p = s.Symmetry[i];
             if (!p) {
                 r.Row(t, s.ID, "Symmetry[" + std::to_string(i) + "]", "empty pair");
+                pairsOk = false;
             } else if (p->Id > s.Num || p->Count > s.Num) {
                 r.Row(t, s.ID, "Symmetry[" + std::to_string(i) + "]", "names an element beyond Num");
+                pairsOk = false;
             }
+        }
+        if (pairsOk && cellsOk && hasAnchor && static_cast<size_t>(s.Num) == s.Shape.size() &&
+            cells.size() == s.Shape.size()) {
+            CheckSymmetry(r, s);
         }
     }
 }
@@ -290,8 +354,9 @@ void CheckGuides(Report& r) {
         } else if (g.Color.size() != s->Shape.size()) {
             r.Row(t, g.ID, "Color", "needs one colour per cell of shape " + Str(g.Shape));
         }
+        // Scripted blocks are made of colour elements: blank (5) is not a colour they can take.
         for (int32_t c : g.Color) {
-            if (c < 1 || c > 5) r.Row(t, g.ID, "Color", "colours are 1..5");
+            if (c < 1 || c > 4) r.Row(t, g.ID, "Color", "colours of scripted blocks are 1..4");
         }
         if (!g.Pos) r.Row(t, g.ID, "Pos", "needs a position (negative for a panel block)");
         if (g.Rotate < 0 || g.Rotate > 3) r.Row(t, g.ID, "Rotate", "must be 0..3 quarter turns");
@@ -410,6 +475,8 @@ void CheckProgression(Report& r) {
     int32_t lastLevel = 0;
     for (const auto& c : ConfLevelChest::Data) {
         if (c.Level <= lastLevel) r.Row("levelchest", c.ID, "Level", "levels must rise in table order");
+        // The level chest unlocks only after level 6; an earlier chest would wait and then pay out in a burst.
+        if (c.Level <= 6) r.Row("levelchest", c.ID, "Level", "must be above 6 (the level chest unlocks after level 6)");
         lastLevel = c.Level;
         CheckProps(r, "levelchest", c.ID, "Props", c.Props);
         if (c.HideNum < 0 || static_cast<size_t>(c.HideNum) > c.Props.size()) r.Row("levelchest", c.ID, "HideNum", "must be 0..the number of Props");

@@ -41,10 +41,13 @@ int32_t RandomSystem::ResetSeed() {
 }
 
 int32_t RandomSystem::ConvertDateTimeInt(std::time_t utcNow) {
-    std::tm local{};
-    localtime_r(&utcNow, &local);
-    // Seconds of the local wall-clock time since 1970-01-01 00:00, as if it were UTC.
-    double seconds = static_cast<double>(utcNow) + static_cast<double>(local.tm_gmtoff);
+    // The local wall-clock time minus the local wall-clock time of the epoch instant: the POSIX time stamp,
+    // shifted by however much the zone's offset now differs from its offset in 1970.
+    auto offsetAt = [](std::time_t t) {
+        std::tm local{};
+        return localtime_r(&t, &local) ? static_cast<double>(local.tm_gmtoff) : 0.0;
+    };
+    double seconds = static_cast<double>(utcNow) + offsetAt(utcNow) - offsetAt(0);
     double truncated = std::trunc(seconds);
     if (truncated > 2147483647.0) truncated = 2147483647.0;
     if (truncated < -2147483648.0) truncated = -2147483648.0;

@@ -21,7 +21,8 @@ public:
     int32_t OldValue() const { return _oldValue; }
     int32_t Seed() const { return _seed; }
 
-    // Whole seconds from 1970-01-01 00:00 local time up to the given local time.
+    // Whole seconds from the epoch instant (1970-01-01 00:00 UTC, taken as local time) up to the local time of
+    // `utcNow`: the time stamp itself unless the zone's offset has changed since 1970 (daylight saving time).
     static int32_t ConvertDateTimeInt(std::time_t utcNow);
 
 private:

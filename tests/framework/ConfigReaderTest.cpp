@@ -265,13 +265,18 @@ TEST(ByteArray, ReadsLittleEndianAndRefusesEndOfData) {
     float f = 1.5f;
     uint32_t fu;
     std::memcpy(&fu, &f, 4);
+    double d = -2.25;
+    uint64_t du;
+    std::memcpy(&du, &d, 8);
     Bytes b;
     b.Byte(0xfe).Int(-2).Int(static_cast<int32_t>(fu)).Str("héllo");
+    b.Int(static_cast<int32_t>(du & 0xffffffffu)).Int(static_cast<int32_t>(du >> 32));  // low word first
     ByteArray a(b.b);
     EXPECT_EQ(a.ReadByte(), 0xfe);
     EXPECT_EQ(a.ReadInt(), -2);
     EXPECT_EQ(a.ReadFloat(), 1.5f);
     EXPECT_EQ(a.ReadUTF(), "héllo");
+    EXPECT_EQ(a.ReadDouble(), -2.25);
     EXPECT_FALSE(a.ReadAvailable());
     EXPECT_THROW(a.ReadByte(), ConfigReadError);
     EXPECT_THROW(a.ReadInt(), ConfigReadError);

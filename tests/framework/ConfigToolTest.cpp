@@ -264,11 +264,30 @@ TEST_F(ConfigTool, CheckNamesTheBrokenRule) {
          "initgrid row 1 Groups[1]: group 70 does not exist in guideblockgroup"},
         {"a chest with an unknown prop", [](ConfigBuilder& c) { c.Set("levelchest", 2, "Props", {{{"Id", 7}, {"Count", 1}}}); },
          "levelchest row 2 Props[0]: prop item 7 does not exist in propsitem"},
+        {"a level chest before the chest unlocks", [](ConfigBuilder& c) { c.Set("levelchest", 1, "Level", 5); },
+         "levelchest row 1 Level: must be above 6"},
         {"a missing hint row", [](ConfigBuilder& c) { c.RemoveRow("hint", 9); }, "hint: row 9 is missing"},
         {"a missing sound", [](ConfigBuilder& c) { c.RemoveRow("sound", 124); }, "sound: row 124 is missing (sound NewFloor)"},
         {"a table left out", [](ConfigBuilder& c) { c.RemoveTable("music"); }, "music: missing from the asset"},
         {"a scripted deal missing", [](ConfigBuilder& c) { c.RemoveRow("guideblock", 317); },
          "guideblock: row 317 is missing (the first deals of a game)"},
+        {"a shape wider than a block can be",
+         [](ConfigBuilder& c) { c.Set("blockshape", 2, "Shape", {{{"Id", 0}, {"Count", 0}}, {{"Id", 6}, {"Count", 0}}}); },
+         "blockshape row 2 Shape[1]: cell offsets must be 0..5"},
+        {"a scripted block in the blank colour", [](ConfigBuilder& c) { c.Set("guideblock", 303, "Color", {1, 5}); },
+         "guideblock row 303 Color: colours of scripted blocks are 1..4"},
+        {"symmetry pairs that do not swap", [](ConfigBuilder& c) {
+             c.Set("blockshape", 10, "Symmetry", {{{"Id", 1}, {"Count", 4}}, {{"Id", 2}, {"Count", 3}}});
+         },
+         "blockshape row 10 Symmetry: elements 2 and 3 do not swap under a half turn"},
+        {"a domino claiming every turn looks the same",
+         [](ConfigBuilder& c) { c.Set("blockshape", 2, "Symmetry", {{{"Id", 1}, {"Count", 1}}}); },
+         "blockshape row 2 Symmetry: a pair (a, a) claims every turn looks the same"},
+        {"a square with an unpaired element",
+         [](ConfigBuilder& c) { c.Set("blockshape", 8, "Symmetry", {{{"Id", 1}, {"Count", 4}}}); },
+         "blockshape row 8 Symmetry: element 2 moves under a half turn but is in no pair"},
+        {"an asymmetric shape without a negative pair", [](ConfigBuilder& c) { c.Set("blockshape", 11, "Symmetry", json::array()); },
+         "blockshape row 11 Symmetry: claims a half-turn symmetry the shape does not have"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

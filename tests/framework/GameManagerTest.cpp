@@ -12,6 +12,7 @@
 #include "framework/config/ConfCommon.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/Configs.h"
+#include "framework/log/D.h"
 #include "framework/message/Messager.h"
 #include "framework/random/RandomDataManager.h"
 #include "framework/sound/SoundManager.h"
@@ -74,6 +75,22 @@ TEST_F(GameManagerTest, RunsTheStepsInOrderOnePerFrameWithASecondBeforeTheLast) 
     EXPECT_EQ(Sound::SoundManager::Instance->gameObject(), gm->gameObject());
     EXPECT_FALSE(Sound::SoundManager::Instance->IsMute);
     EXPECT_NE(Sound::VibrateManager::Instance, nullptr);
+}
+
+TEST_F(GameManagerTest, CreationFixesTheFrameSettingsAndSwitchesTheGameLogOffUnlessALogWasAskedFor) {
+    const bool previousDebug = D::IsDebug;
+    for (bool keepLog : {false, true}) {
+        Engine::Reset();
+        GameManager::KeepDebugLog = keepLog;
+        D::IsDebug = !keepLog;
+        Boot();
+        EXPECT_EQ(Engine::Time::targetFrameRate(), 60);
+        EXPECT_EQ(Engine::Time::vSyncCount(), 1);
+        EXPECT_EQ(Engine::Time::fixedDeltaTime(), 0.033333335f);
+        EXPECT_EQ(D::IsDebug, keepLog) << "--log given: " << keepLog;
+    }
+    GameManager::KeepDebugLog = false;
+    D::IsDebug = previousDebug;
 }
 
 TEST_F(GameManagerTest, DispatchesOnUpdateEveryFrameFromTheFirst) {

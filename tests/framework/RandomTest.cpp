@@ -8,6 +8,7 @@
 #include "framework/random/RandomWeight.h"
 #include "tests/fixtures/DrawRecorder.h"
 #include "tests/fixtures/LogCapture.h"
+#include "tests/fixtures/ScopedTimeZone.h"
 
 namespace {
 using Utils::RandomDefine;
@@ -67,6 +68,26 @@ TEST(RandomSystem, BadRangesAndUnseededStreams) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(r.GetRandom(3, 9), 3);
     EXPECT_EQ(r.OldValue(), -1);
     EXPECT_TRUE(log.Contains("没设定随机数"));
+}
+
+TEST(RandomSystem, ClockSeedCountsFromTheEpochInLocalTime) {
+    // Seconds between the local time of the epoch and the local time now: the time stamp itself in a zone with
+    // a fixed offset, one hour more in summer where daylight saving time applies.
+    struct Case {
+        const char* tz;
+        std::time_t utc;
+        int32_t seed;
+    };
+    const Case cases[] = {
+        {"UTC0", 1700000000, 1700000000},
+        {"CST-8", 1700000000, 1700000000},
+        {"EST5EDT,M3.2.0,M11.1.0", 1673740800, 1673740800},  // 2023-01-15, winter
+        {"EST5EDT,M3.2.0,M11.1.0", 1688169600, 1688173200},  // 2023-07-01, summer
+    };
+    for (const auto& c : cases) {
+        ScopedTimeZone tz(c.tz);
+        EXPECT_EQ(RandomSystem::ConvertDateTimeInt(c.utc), c.seed) << c.tz << " " << c.utc;
+    }
 }
 
 TEST(RandomWeight, Table) {
