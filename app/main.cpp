@@ -8,6 +8,7 @@
 #include "engine/backend/RunOptions.h"
 #include "engine/backend/WindowBackend.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/Render.h"
 #include "engine/scene/GameObject.h"
 #include "framework/app/GameManager.h"
 #include "framework/log/D.h"
@@ -47,9 +48,20 @@ int main(int argc, char** argv) {
 
     AttachGame(Engine::GameObject::Create("GameManager"));
 
+    Engine::Render::Install();
     Engine::RunOptions run;
     run.Frames = options.Frames;
-    const int code = options.Headless ? Engine::HeadlessBackend::Run(run) : Engine::WindowBackend::Run(run);
+    bool screenshotFailed = false;
+    if (!options.Screenshot.empty()) {
+        run.AfterLastFrame = [&options, &screenshotFailed] {
+            screenshotFailed = !Engine::Render::Screenshot(options.Screenshot);
+        };
+    }
+    int code = options.Headless ? Engine::HeadlessBackend::Run(run) : Engine::WindowBackend::Run(run);
+    if (code == 0 && screenshotFailed) {
+        std::fprintf(stderr, "blockpuzzle: cannot write the screenshot \"%s\"\n", options.Screenshot.c_str());
+        code = 1;
+    }
     Engine::Log::Info("[Engine] Exit with code " + std::to_string(code));
     Engine::Log::CloseFile();
     return code;

@@ -71,6 +71,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             if (!takeValue(o.ContentDir)) return fail("--content-dir needs a folder");
         } else if (name == "--log") {
             if (!takeValue(o.LogFile)) return fail("--log needs a file");
+        } else if (name == "--screenshot") {
+            if (!takeValue(o.Screenshot)) return fail("--screenshot needs a file");
         } else {
             return fail("unknown option \"" + args[i] + "\"");
         }
@@ -89,6 +91,8 @@ std::string CommandLine::Usage() {
            "                       (default: $XDG_DATA_HOME/blockpuzzle or ~/.local/share/blockpuzzle)\n"
            "  --content-dir DIR    read the game's content from DIR (default: the build's content folder)\n"
            "  --log FILE           append the log to FILE and turn the game's debug log on\n"
+           "  --screenshot FILE    write the last frame as a PNG to FILE before quitting (also with --headless;\n"
+           "                       the size of the window, or 1080x1920 headless)\n"
            "  --version            print the version and exit\n"
            "  --help               print this help and exit\n";
 }

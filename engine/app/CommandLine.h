@@ -12,6 +12,7 @@ struct CommandLineOptions {
     std::string DataDir;      // --data-dir DIR; empty: default
     std::string ContentDir;   // --content-dir DIR; empty: default
     std::string LogFile;      // --log FILE; empty: no log
+    std::string Screenshot;   // --screenshot FILE; empty: none
     bool Help = false;        // --help
     bool Version = false;     // --version
 };

@@ -20,6 +20,7 @@ int HeadlessBackend::Run(const RunOptions& options) {
         if (DeliverQuitIfRequested()) break;
         if (!Step(FrameSeconds)) break;
     }
+    if (options.AfterLastFrame) options.AfterLastFrame();
     Scene::Clear();
     return 0;
 }

@@ -4,8 +4,8 @@
 namespace Engine {
 
 // Runs the frame loop without a window: fixed 1/60 s frames, as fast as they go, until quit (options.Frames,
-// SIGINT/SIGTERM or RequestQuit), then clears the scene. The screen keeps its headless size (1080×1920 unless
-// set).
+// SIGINT/SIGTERM or RequestQuit), then calls options.AfterLastFrame and clears the scene. The screen keeps its
+// headless size (1080×1920 unless set).
 class HeadlessBackend {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;

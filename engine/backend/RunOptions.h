@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -10,6 +11,8 @@ struct RunOptions {
     int32_t Width = 540;             // window size in pixels (window back end)
     int32_t Height = 960;
     std::string Title = "Block Puzzle";
+    // Called once after the last frame, before the scene is cleared (the screenshot of the last frame).
+    std::function<void()> AfterLastFrame;
 };
 
 }  // namespace Engine

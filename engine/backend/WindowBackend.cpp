@@ -26,6 +26,7 @@ Color g_clearColor = Color::FromBytes(0x1c, 0x1f, 0x2b);
 std::vector<std::pair<uint64_t, WindowBackend::EventListener>> g_listeners;
 uint64_t g_nextListener = 1;
 std::vector<SDL_Event> g_queued;
+WindowPresenter g_presenter;
 
 void UpdateScreenSize() {
     int w = 0, h = 0;
@@ -55,6 +56,7 @@ SDL_Window* WindowBackend::Window() { return g_window; }
 SDL_Renderer* WindowBackend::Renderer() { return g_renderer; }
 Color WindowBackend::ClearColor() { return g_clearColor; }
 void WindowBackend::SetClearColor(Color color) { g_clearColor = color; }
+void WindowBackend::SetPresenter(WindowPresenter presenter) { g_presenter = std::move(presenter); }
 
 uint64_t WindowBackend::AddEventListener(EventListener listener) {
     g_listeners.emplace_back(g_nextListener, std::move(listener));
@@ -104,7 +106,10 @@ int WindowBackend::Run(const RunOptions& options) {
               std::to_string(Screen::Height()) + " with renderer " + (info.name ? info.name : "?"));
 
     Hooks::Id eventsHook = Hooks::Add(HookPhase::Input, HookOrder::Events, DispatchQueuedEvents);
-    Hooks::Id clearHook = Hooks::Add(HookPhase::Render, HookOrder::Clear, ClearFrame);
+    // With a presenter it clears and draws; without one every frame is cleared here.
+    const bool presented = static_cast<bool>(g_presenter.FrameDrawn);
+    Hooks::Id clearHook = presented ? 0 : Hooks::Add(HookPhase::Render, HookOrder::Clear, ClearFrame);
+    if (g_presenter.Opened) g_presenter.Opened(g_renderer);
 
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     uint64_t last = SDL_GetPerformanceCounter();
@@ -144,7 +149,7 @@ int WindowBackend::Run(const RunOptions& options) {
         last = now;
         dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
         if (!Step(dt)) break;
-        SDL_RenderPresent(g_renderer);
+        if (!presented || g_presenter.FrameDrawn()) SDL_RenderPresent(g_renderer);
 
         if (Time::vSyncCount() != vsyncApplied) {
             vsyncApplied = Time::vSyncCount();
@@ -154,12 +159,19 @@ int WindowBackend::Run(const RunOptions& options) {
         const int32_t fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kDefaultFrameRate;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(frequency);
         const double budget = 1.0 / fps;
-        if (spent < budget) SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000.0));
+        if (presented && g_presenter.Idle && g_presenter.Idle()) {
+            // Nothing changed and nothing animates: sleep until an event (or the timers' next tick).
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(IdleWaitMilliseconds));
+        } else if (spent < budget) {
+            SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000.0));
+        }
     }
 
+    if (options.AfterLastFrame) options.AfterLastFrame();
     Scene::Clear();  // OnDestroy of views still finds the renderer
     Hooks::Remove(eventsHook);
-    Hooks::Remove(clearHook);
+    if (clearHook) Hooks::Remove(clearHook);
+    if (g_presenter.Closing) g_presenter.Closing();
     g_queued.clear();
     Audio::Shutdown();
     SDL_DestroyRenderer(g_renderer);

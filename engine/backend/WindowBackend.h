@@ -16,11 +16,22 @@ namespace Engine {
 // OnDestroy) before the window closes.
 //
 // Rendering and input modules plug in through the hooks: every SDL event of a frame reaches the event listeners
-// in the Input phase (HookOrder::Events); each frame is cleared to ClearColor() in the Render phase
-// (HookOrder::Clear) and presented after Step.
+// in the Input phase (HookOrder::Events). Without a presenter each frame is cleared to ClearColor() in the Render
+// phase (HookOrder::Clear) and presented after Step. With a presenter (the render pass, see WindowPresenter) the
+// presenter draws, a frame is presented only when it says so, and an idle frame is followed by a wait for events
+// of at most IdleWaitMilliseconds instead of the frame-rate cap.
+struct WindowPresenter {
+    std::function<void(SDL_Renderer*)> Opened;  // once the window and its renderer exist
+    std::function<void()> Closing;              // after the scene was cleared, before the renderer is destroyed
+    std::function<bool()> FrameDrawn;           // after each Step: true when the frame should be presented
+    std::function<bool()> Idle;                 // after each Step: true when nothing changed or animates
+};
+
 class WindowBackend {
 public:
     using EventListener = std::function<void(const SDL_Event&)>;
+    // Longest wait for events after an idle frame: timers (delays, routine waits) then run at least this often.
+    static constexpr uint32_t IdleWaitMilliseconds = 50;
 
     // Opens the window and runs until quit; returns the exit code (0, or 1 when no window could be opened).
     static int Run(const RunOptions& options);
@@ -35,6 +46,8 @@ public:
     // The colour each frame starts from.
     static Color ClearColor();
     static void SetClearColor(Color color);
+    // Hands drawing and presenting to a presenter (set before Run; an empty one goes back to the plain clear).
+    static void SetPresenter(WindowPresenter presenter);
 };
 
 }  // namespace Engine

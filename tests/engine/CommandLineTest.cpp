@@ -37,6 +37,15 @@ TEST(CommandLine, Table) {
              o.LogFile = "x.log";
          }), ""},
         {{"--help"}, true, With([](CommandLineOptions& o) { o.Help = true; }), ""},
+        {{"--headless", "--frames", "3", "--screenshot", "out.png"}, true, With([](CommandLineOptions& o) {
+             o.Headless = true;
+             o.Frames = 3;
+             o.Screenshot = "out.png";
+         }), ""},
+        {{"--screenshot=shots/last.png"}, true, With([](CommandLineOptions& o) { o.Screenshot = "shots/last.png"; }),
+         ""},
+        {{"--screenshot"}, false, {}, "--screenshot needs a file"},
+        {{"--screenshot="}, false, {}, "--screenshot needs a file"},
         {{"--version"}, true, With([](CommandLineOptions& o) { o.Version = true; }), ""},
         {{"--bogus"}, false, {}, "unknown option \"--bogus\""},
         {{"headless"}, false, {}, "unknown option"},
@@ -62,6 +71,7 @@ TEST(CommandLine, Table) {
             EXPECT_EQ(r.Options.DataDir, c.expected.DataDir);
             EXPECT_EQ(r.Options.ContentDir, c.expected.ContentDir);
             EXPECT_EQ(r.Options.LogFile, c.expected.LogFile);
+            EXPECT_EQ(r.Options.Screenshot, c.expected.Screenshot);
             EXPECT_EQ(r.Options.Help, c.expected.Help);
             EXPECT_EQ(r.Options.Version, c.expected.Version);
         } else {
@@ -73,7 +83,7 @@ TEST(CommandLine, Table) {
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--headless", "--frames N", "--data-dir DIR", "--content-dir DIR", "--log FILE",
-                               "--version", "--help"}) {
+                               "--screenshot FILE", "--version", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
