@@ -9,6 +9,7 @@
 #include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/template/AtlasCache.h"
 #include "engine/template/JsonRead.h"
 
 namespace Engine {
@@ -73,6 +74,13 @@ bool ParseCurve(const nlohmann::json& j, AnimationCurve& curve, std::string& err
         if (!JsonRead::Float(*t, key.Time, err) || !ReadValue(*v, curve.Kind, key.Value, err)) {
             err = "curve '" + curve.Property + "': " + err;
             return false;
+        }
+        if (curve.Property == "sprite") {
+            std::string why;
+            if (!AtlasCache::FindSprite(key.Value.Text, &why)) {
+                err = "curve 'sprite': " + why;
+                return false;
+            }
         }
         if (key.Time < 0) {
             err = "curve '" + curve.Property + "': negative key time";

@@ -23,11 +23,11 @@ enum class WrapMode { Once, Loop, PingPong, ClampForever };
 //    "curves": [{"path": "Icon", "property": "scale", "keys": [[0, [1, 1, 1]], [0.5, [1.2, 1.2, 1]]]},
 //               {"property": "alpha", "step": true, "keys": [{"t": 0, "v": 1}, {"t": 0.9, "v": 0}]},
 //               {"path": "Glow", "property": "active", "keys": [[0, true], [0.5, false]]},
-//               {"property": "sprite", "keys": [[0, "pfx_spark"], [0.2, "pfx_glow"]]}],
+//               {"property": "sprite", "keys": [[0, "Play/pfx_spark"], [0.2, "Play/pfx_glow"]]}],
 //    "events": [{"time": 0.3, "function": "PlaySfx", "int": 14}, {"time": 0.9, "function": "End"}]}
 //
 // "length" defaults to the latest key or event; "wrap" to "Once". Values: numbers, [x, y(, z)] vectors,
-// colours as [r, g, b(, a)] or "#RRGGBB(AA)", true/false, sprite names. An event's argument is "string",
+// colours as [r, g, b(, a)] or "#RRGGBB(AA)", true/false, sprites as "<Atlas>/<sprite>" (checked at load). An event's argument is "string",
 // "int" or "float".
 class AnimationClip {
 public:

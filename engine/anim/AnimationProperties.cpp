@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/template/AtlasCache.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +20,16 @@ std::map<std::string, AnimationProperties::Property>& Table() {
                          [](GameObject& o, const AnimationValue& v) { o.transform()->SetLocalRotation(v.AsFloat()); }};
         t["active"] = {"active", AnimationValueKind::Bool, [](GameObject& o, const AnimationValue& v) {
                            if (o.activeSelf() != v.Flag) o.SetActive(v.Flag);
+                       }};
+        // Sprites: the first sprite renderer of the object.
+        t["color"] = {"color", AnimationValueKind::Color, [](GameObject& o, const AnimationValue& v) {
+                          if (auto* r = o.GetComponent<SpriteRenderer>()) r->SetColor(v.AsColor());
+                      }};
+        t["alpha"] = {"alpha", AnimationValueKind::Float, [](GameObject& o, const AnimationValue& v) {
+                          if (auto* r = o.GetComponent<SpriteRenderer>()) r->SetColor(r->color().WithAlpha(v.AsFloat()));
+                      }};
+        t["sprite"] = {"sprite", AnimationValueKind::Text, [](GameObject& o, const AnimationValue& v) {
+                           if (auto* r = o.GetComponent<SpriteRenderer>()) r->SetSprite(AtlasCache::FindSprite(v.Text));
                        }};
         return t;
     }();

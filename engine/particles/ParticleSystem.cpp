@@ -6,6 +6,9 @@
 #include "engine/core/Hooks.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/template/AtlasCache.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -62,6 +65,8 @@ void ParticleSystem::Describe(FieldBinder<ParticleSystem>& b) {
 
 void ParticleSystem::SetSettings(const ParticleSettings& settings) {
     _settings = settings;
+    _sprite.reset();
+    _spriteLooked = false;
     Reseed();
 }
 
@@ -208,6 +213,36 @@ void ParticleSystem::OnDisable() {
     auto& live = Live();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     Stop(false, true);
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+SortKey ParticleSystem::GetSortKey() const {
+    return {SortingLayers::ValueOf(_settings.SortingLayer), _settings.SortingOrder, transform()->position().z};
+}
+
+void ParticleSystem::Draw(RenderContext& context) const {
+    if (_particles.empty() || _settings.Sprite.empty()) return;
+    if (!_spriteLooked) {
+        _spriteLooked = true;
+        if (auto atlas = AtlasCache::Get(_settings.Atlas)) _sprite = atlas->GetSprite(_settings.Sprite);
+    }
+    if (!_sprite || !_sprite->texture()) return;
+    const Vector2 size = _sprite->size();
+    const float aspect = size.y > 0 ? size.x / size.y : 1.0f;
+    const Rect& source = _sprite->rect();
+    const float scale = _settings.WorldSpace ? 1.0f : transform()->lossyScale().x;
+    for (const auto& p : _particles) {
+        const Vector3 centre = WorldPosition(p);
+        const float h = p.Size * scale * 0.5f, w = h * aspect;
+        const float a = p.Rotation * Mathf::Deg2Rad;
+        const float c = std::cos(a), s = std::sin(a);
+        auto corner = [&](float x, float y) { return Vector3(centre.x + x * c - y * s, centre.y + x * s + y * c, centre.z); };
+        const Vector3 corners[4] = {corner(-w, h), corner(w, h), corner(w, -h), corner(-w, -h)};
+        context.SubmitWorldQuad(_sprite->texture(), source, corners, p.Tint, 0.0f, std::nullopt);
+    }
 }
 
 }  // namespace Engine

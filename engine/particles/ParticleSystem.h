@@ -6,6 +6,8 @@
 
 #include "engine/particles/Particle.h"
 #include "engine/particles/ParticleSettings.h"
+#include "engine/render/IDrawable.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/template/FieldBinder.h"
 
@@ -14,12 +16,12 @@ namespace Engine {
 // A particle emitter (ParticleSettings). The frame loop moves every live system on by the game frame time
 // (after animation): particles age, move and die, and while the emitter plays it emits its rate and its
 // bursts. A system with playOnAwake plays whenever it becomes live; becoming inactive stops and clears it.
-// Renderers draw LiveSystems() in their order, each particle with the settings' sprite, sorting layer and
-// order. Particles are cosmetic: each system draws from its own random stream (settings' seed, or the next of
+// The render pass draws it as one drawable at the settings' sorting layer and order: each particle is its
+// sprite (from the settings' atlas) at its size in world units, rotated and tinted. Particles are cosmetic: each system draws from its own random stream (settings' seed, or the next of
 // the engine's particle seeds), never from the game's play stream.
 //
 // In a template: {"type": "ParticleSystem", "settings": "Particles/Spark"} or "settings": {...inline...}.
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, public IDrawable {
 public:
     static void Describe(FieldBinder<ParticleSystem>& b);
 
@@ -59,6 +61,9 @@ public:
     // Simulates every live system (the frame loop's particle step).
     static void StepAll(float dt);
 
+    SortKey GetSortKey() const override;
+    void Draw(RenderContext& context) const override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -78,6 +83,8 @@ private:
     bool _cycleStart = true;   // bursts at the cycle's first instant are still due
     int64_t _emitted = 0;
     std::mt19937 _random;
+    mutable SpritePtr _sprite;  // the settings' sprite, looked up on first draw
+    mutable bool _spriteLooked = false;
 };
 
 }  // namespace Engine
