@@ -8,6 +8,7 @@
 #include "engine/backend/RunOptions.h"
 #include "engine/backend/WindowBackend.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Render.h"
 #include "engine/scene/GameObject.h"
 #include "framework/app/GameManager.h"
@@ -15,8 +16,13 @@
 
 namespace {
 
-// Attaches the game to the root object.
-void AttachGame(Engine::GameObject* root) { root->AddComponent<GameManager>(); }
+// The scene the game starts in: its main camera, then the root object that carries the game.
+void BuildScene() {
+    Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
+    camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    camera->AddComponent<Engine::Camera>();
+    Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+}
 
 }  // namespace
 
@@ -46,7 +52,7 @@ int main(int argc, char** argv) {
     if (!options.DataDir.empty()) Engine::Paths::SetDataDir(options.DataDir);
     if (!options.ContentDir.empty()) Engine::Paths::SetContentDir(options.ContentDir);
 
-    AttachGame(Engine::GameObject::Create("GameManager"));
+    BuildScene();
 
     Engine::Render::Install();
     Engine::RunOptions run;

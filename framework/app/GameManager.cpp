@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "engine/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/log/D.h"
@@ -22,6 +27,8 @@ void GameManager::Awake() {
     Engine::Time::SetTargetFrameRate(Fps);
     Engine::Time::SetVSyncCount(SyncCount);
     Engine::Time::SetFixedDeltaTime(FixedDeltaTime);
+    // Pointer input is single-touch by design: only the first touch is ever reported.
+    MainCamera = Engine::Camera::main();
     // The game's error log is off in play; a developer who asked for a log file keeps it.
     D::IsDebug = KeepDebugLog;
 }
@@ -69,6 +76,9 @@ void GameManager::RunStep(int32_t step) {
             Config::ConfigManager::Create();
             Config::ConfigManager::Instance->LoadConfig(true);
             break;
+        case 7:
+            SetPixelDragThreshold();
+            break;
         case 8:
             // Muted until the end of start-up (step 12).
             gameObject()->AddComponent<Sound::SoundManager>();
@@ -93,6 +103,11 @@ void GameManager::RunStep(int32_t step) {
         default:
             break;
     }
+}
+
+void GameManager::SetPixelDragThreshold() {
+    const int32_t side = std::min(Engine::Screen::Width(), Engine::Screen::Height());
+    Engine::EventSystem::current()->pixelDragThreshold = static_cast<int32_t>(DragThreshold * static_cast<float>(side));
 }
 
 void GameManager::SaveStore(const char* reason) {

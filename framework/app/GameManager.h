@@ -5,6 +5,10 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class Camera;
+}
+
 // The root component of the game: fixes the frame settings, runs the start-up sequence that creates every
 // manager in a fixed order (one step per frame), dispatches the per-frame message and writes the saved state
 // when the application is paused or quits.
@@ -17,6 +21,9 @@ public:
 
     static inline GameManager* Instance = nullptr;
 
+    // The scene's main camera, taken at creation (null when the scene has none).
+    Engine::Camera* MainCamera = nullptr;
+
     // Set by the command line when the developer asked for a log file: the game's error log then stays on
     // instead of being switched off at creation.
     static inline bool KeepDebugLog = false;
@@ -24,6 +31,9 @@ public:
     // Observer of the start-up steps (step number, frame count when it ran), for tests and the log.
     using StepObserver = std::function<void(int32_t step, int64_t frame)>;
     static inline StepObserver OnStep;
+
+    // Sets the event system's pixel drag threshold to DragThreshold of the shorter screen side (truncated).
+    static void SetPixelDragThreshold();
 
     // True once the start-up sequence has finished (pause and quit do nothing before).
     bool HasInit() const { return _hasInit; }

@@ -1,16 +1,28 @@
 #include "puzzle/model/BlockPanelData.h"
 
 #include "framework/log/D.h"
+#include "framework/store/StoreRoot.h"
 
 namespace Data::Play {
 namespace {
-// Stands for the play record's RotateUnlock field until the saved records are wired in.
-bool g_rotateUnlock = false;
+// The flag lives in the saved play record. Without a loaded saved state (tools, model-only tests) a local
+// value stands in, so the panel still answers consistently.
+bool g_rotateUnlockWithoutStore = false;
+
+Store::PlayData* PlayRecord() {
+    return Store::StoreRoot::Inst ? Store::StoreRoot::Inst->Play.get() : nullptr;
+}
 }  // namespace
 
-bool BlockPanelData::RotatePreUnlock() { return g_rotateUnlock; }
+bool BlockPanelData::RotatePreUnlock() {
+    if (const Store::PlayData* play = PlayRecord()) return play->RotateUnlock;
+    return g_rotateUnlockWithoutStore;
+}
 
-void BlockPanelData::SetRotateUnlock(bool unlocked) { g_rotateUnlock = unlocked; }
+void BlockPanelData::SetRotateUnlock(bool unlocked) {
+    if (Store::PlayData* play = PlayRecord()) play->RotateUnlock = unlocked;
+    g_rotateUnlockWithoutStore = unlocked;
+}
 
 BlockPtr* BlockPanelData::Slot(WaitBlockType type) {
     switch (type) {

@@ -41,8 +41,8 @@ public:
     // The slot's block (none for None or an empty slot).
     BlockData* Get(WaitBlockType type) const;
 
-    // The saved rotation-unlocked flag. It lives in the saved play record, not in the panel; these two are
-    // the only places that reach it.
+    // The saved rotation-unlocked flag: RotateUnlock of the saved play record, not a field of the panel
+    // (a stand-in value while no saved state is loaded); these two are the only places that reach it.
     static bool RotatePreUnlock();
     static void SetRotateUnlock(bool unlocked);
 

@@ -1,6 +1,10 @@
 #include "puzzle/model/PlayHint.h"
 
+#include <algorithm>
+
 #include "framework/log/D.h"
+#include "framework/store/PlayData.h"
+#include "framework/store/StoreRoot.h"
 #include "framework/message/Messager.h"
 #include "puzzle/model/PlayConfig.h"
 #include "puzzle/model/PlayDataDefine.h"
@@ -10,6 +14,12 @@ namespace Data::Play {
 PlayHint::PlayHint(GridData* gridData)
     : _gridData(gridData), _xSpan(gridData ? gridData->XSpan : 0), _ySpan(gridData ? gridData->YSpan : 0) {
     _groupData.reserve(4);
+}
+
+PlayHint::~PlayHint() {
+    // Trial cells may still name elements that are gone; they are emptied without looking at them.
+    for (auto& cell : _preCellStore) cell->Reload();
+    for (auto& cell : _cellDataPool) cell->Reload();
 }
 
 CellGroupData* PlayHint::PreGroup(int32_t id) const {
@@ -181,6 +191,282 @@ void PlayHint::SendCellScore(const CellPos& pos, int32_t score, bool hasElement)
 
 void PlayHint::SendTotalScore(int32_t total) {
     Message::Messager::Dispatch(Message::MessageCmd::OnHintTotalScoreChange, total);
+}
+
+// ---- Trial placements and the placement hint ----
+
+namespace {
+constexpr int32_t HintRowLimit = 20;
+constexpr int32_t NoScore = -10000;
+
+Store::PlayData* PlayRecord() { return Store::StoreRoot::Inst ? Store::StoreRoot::Inst->Play.get() : nullptr; }
+}  // namespace
+
+void PlayHint::ClearPreCells() {
+    for (auto& cell : _preCellStore) {
+        // Emptied without touching the element: it may have left the game since the trial.
+        cell->Reload();
+        _cellDataPool.push_back(std::move(cell));
+    }
+    _preCellStore.clear();
+    _preCells.Clear();
+}
+
+void PlayHint::ReSet(const GroupTable& cellGroups) {
+    ClearPreCells();
+    for (auto& [id, group] : _preCellGroups) {
+        group->Clear();
+        PushGroup(std::move(group));
+    }
+    _preCellGroups.Clear();
+    for (const auto& [id, group] : cellGroups) {
+        std::unique_ptr<CellGroupData> copy;
+        if (_groupData.empty()) {
+            copy = std::make_unique<CellGroupData>(*group, 4);
+        } else {
+            copy = std::move(_groupData.back());
+            _groupData.pop_back();
+            copy->Reload(*group);
+        }
+        copy->Type = group->Type;
+        _preCellGroups.Add(id, std::move(copy));
+    }
+    _result.Reset();
+}
+
+void PlayHint::AddData(const CellPos& pos, ElementData* elementData) {
+    std::unique_ptr<CellData> cell;
+    if (_cellDataPool.empty()) {
+        cell = std::make_unique<CellData>(pos.X, pos.Y);
+    } else {
+        cell = std::move(_cellDataPool.back());
+        _cellDataPool.pop_back();
+        cell->SetXY(pos.X, pos.Y);
+    }
+    cell->SetGroupId(-1);
+    // The element stays in its waiting block and keeps its own parent: a trial cell is pooled scratch, and an
+    // element must never point into it once the trial is over.
+    cell->Element = elementData;
+    CellData* raw = cell.get();
+    _preCellStore.push_back(std::move(cell));
+    if (!_preCells.Add(pos, raw)) {
+        // Two elements of one block on one cell cannot happen; keep the first.
+        _preCellStore.back()->Reload();
+        _cellDataPool.push_back(std::move(_preCellStore.back()));
+        _preCellStore.pop_back();
+    }
+}
+
+void PlayHint::FillTrialCells(int32_t startX, int32_t startY, BlockData& blockData, bool move) {
+    if (blockData.IsAlone) {
+        AloneBlockPreFill(startX, startY, blockData);
+        return;
+    }
+    const Direction& down = PlayDataDefine::MoveDirection;
+    int32_t fall = 0;
+    if (move) fall = std::max(_gridData->GetMoveOffset(startX, startY, &blockData, down), 0);
+    for (const ElementPtr& e : blockData.Elements) {
+        const CellPos target = PlayDataDefine::GetDirectionPos(startX + e->PosX, startY + e->PosY, fall, down);
+        CellData* cell = _gridData->GetCellAt(target.X, target.Y);
+        if (!cell || cell->HasElement()) continue;
+        AddData(target, e.get());
+    }
+}
+
+void PlayHint::AloneBlockPreFill(int32_t startX, int32_t startY, BlockData& blockData) {
+    const Direction& down = PlayDataDefine::MoveDirection;
+    ElementData* layout[BlockData::BlockSpan][BlockData::BlockSpan] = {};
+    for (const ElementPtr& e : blockData.Elements) {
+        const int32_t bx = e->BlockPos.X;
+        const int32_t by = e->BlockPos.Y;
+        if (bx >= 0 && by >= 0 && bx < BlockData::BlockSpan && by < BlockData::BlockSpan) layout[bx][by] = e.get();
+    }
+    int32_t fall = 0;
+    int32_t column = -1;
+    for (int32_t i = 0; i < BlockData::BlockSpan; ++i) {
+        for (int32_t j = 0; j < BlockData::BlockSpan; ++j) {
+            ElementData* e = layout[i][j];
+            if (!e) {
+                if (i == column && fall > 0) --fall;
+                continue;
+            }
+            const int32_t tx = startX + e->PosX;
+            const int32_t ty = startY + e->PosY;
+            if (i != column) {
+                fall = _gridData->GetMoveOffset(e, tx, ty, down);
+                column = i;
+            }
+            const CellPos target = PlayDataDefine::GetDirectionPos(tx, ty, std::max(fall, 0), down);
+            CellData* cell = _gridData->GetCellAt(target.X, target.Y);
+            if (cell && !cell->HasElement()) AddData(target, e);
+        }
+    }
+}
+
+PlayHint::GroupTable& PlayHint::PreFillBlock(int32_t startX, int32_t startY, BlockData& blockData, bool move) {
+    if (startX == _lastX && startY == _lastY) return _preCellGroups;
+    ReSet(_gridData->CellGroup);
+    FillTrialCells(startX, startY, blockData, move);
+    PreUpdateGroup(true);
+    UpdateScore(_preCellGroups);
+    return _preCellGroups;
+}
+
+PlayHint::GroupTable& PlayHint::PreUpdateGroup(bool isPre) {
+    // Cells added while regrouping cannot appear here: the trial cells are fixed for the pass.
+    std::vector<CellData*> cells;
+    cells.reserve(_preCells.Count());
+    for (const auto& [pos, cell] : _preCells) cells.push_back(cell);
+    for (CellData* cell : cells) {
+        cell->SetGroupId(-1);
+        RemoveNullCellRound(cell->PosX(), cell->PosY(), isPre);
+        DealGroup(cell, false, isPre);
+        DealNullCellRound(cell, isPre);
+    }
+    return _preCellGroups;
+}
+
+void PlayHint::RemoveNullCellRound(int32_t x, int32_t y, bool isPre) {
+    CellData* board = _gridData->GetCellAt(x, y);
+    if (!board || board->HasElement() || board->CellGroupId < 0) return;
+    if (CellGroupData* own = PreGroup(board->CellGroupId); own && own->IsNullCellGroup()) own->RemoveCell(board);
+    const CellPos around[4] = {{x, y - 1}, {x - 1, y}, {x, y + 1}, {x + 1, y}};
+    for (const CellPos& p : around) {
+        CellData* n = GetCellAt(p.X, p.Y, isPre);
+        if (!n || !n->HasElement() || n->CellGroupId < 0) continue;
+        if (CellGroupData* group = PreGroup(n->CellGroupId)) group->RemoveNullCell(CellPos{x, y});
+    }
+}
+
+const PreFillResult& PlayHint::CalcGroupResult(const GroupTable& cellGroups, const PreCellMap& preCells) {
+    _result.Reset();
+    for (const auto& [id, group] : cellGroups) {
+        if (group->Count() >= PlayDataDefine::MinColorComboCount && !group->IsNullCellGroup()) {
+            _result.GroupIds.Add(id);
+        }
+    }
+    _result.HasColorLink = LinkColorRound(preCells, cellGroups);
+    _result.Add = static_cast<int32_t>(static_cast<uint32_t>(_sumScore) - static_cast<uint32_t>(_lastTotalScore));
+    return _result;
+}
+
+bool PlayHint::LinkColorRound(const PreCellMap& cells, const GroupTable& groups) {
+    _groupSet.Clear();
+    for (const auto& [pos, cell] : cells) _groupSet.Add(cell->CellGroupId);
+    int64_t total = 0;
+    for (int32_t id : _groupSet) {
+        if (const auto* group = groups.Find(id)) total += (*group)->Count();
+    }
+    return total > static_cast<int64_t>(cells.Count());
+}
+
+const PreFillResult& PlayHint::PreFillResult(int32_t startX, int32_t startY, BlockData& blockData, bool move) {
+    GroupTable& groups = PreFillBlock(startX, startY, blockData, move);
+    return CalcGroupResult(groups, _preCells);
+}
+
+void PlayHint::FindHint(BlockData* data, bool canRotate, bool rotateUnlock) {
+    if (!data) return;
+    _roundResult.Reset();
+    std::vector<CellPos> elimPos;
+    elimPos.reserve(4);
+    int32_t bestX = -1;
+    int32_t bestScore = NoScore;
+    bool bestLink = false;
+    int32_t bestTurns = 0;
+    int32_t limit = HintRowLimit;
+
+    const int32_t orientations = rotateUnlock ? 4 : 1;
+    for (int32_t turn = 0; turn < orientations; ++turn) {
+        const bool scan = !(rotateUnlock && !canRotate && turn == 1);
+        for (int32_t x = 0; scan && x < _xSpan; ++x) {
+            bool landed = false;
+            for (int32_t y = 0; y < _ySpan && y < limit; ++y) {
+                CellData* cell = _gridData->GetCellAt(x, y);
+                if (cell->HasElement()) {
+                    landed = false;
+                    continue;
+                }
+                // Above a fitting cell the block would only slide back down to it.
+                if (landed || !_gridData->FillTest(x, y, *data)) continue;
+                landed = true;
+                if (turn == 0) _roundResult.MustRotate = false;
+                PreFillBlock(x, y, *data, true);
+                CalcGroupResult(_preCellGroups, _preCells);
+                const bool elim = _result.HasElim();
+                const bool link = _result.HasColorLink;
+                if (elim) _roundResult.CanElim = true;
+                if (link) _roundResult.CanLink = true;
+                if (!elim) continue;
+                bestScore = _sumScore;
+                bestLink = link;
+                elimPos.clear();
+                for (int32_t id : _result.GroupIds) {
+                    if (const CellGroupData* group = PreGroup(id)) {
+                        for (const auto& [pos, c] : group->GetCells()) elimPos.push_back(pos);
+                    }
+                }
+                bestX = x;
+                bestTurns = turn;
+                limit = y;
+            }
+        }
+        if (rotateUnlock) data->Rotate(RotateReason::CheckPre);
+    }
+
+    HintData.X = bestX;
+    HintData.Y = limit;
+    HintData.Rotate = static_cast<int32_t>(static_cast<uint32_t>(data->RotateDir) + static_cast<uint32_t>(bestTurns));
+    HintData.Score = bestScore;
+    HintData.Add = static_cast<int32_t>(static_cast<uint32_t>(bestScore) - static_cast<uint32_t>(_lastTotalScore));
+    HintData.RotateAdd = bestTurns;
+    HintData.HasElim = bestX >= 0;
+    HintData.HasLink = bestLink;
+    HintData.ElimPos = std::move(elimPos);
+}
+
+void PlayHint::SaveFillBlock(int32_t startX, int32_t startY, BlockData& blockData) {
+    ClearPreCells();
+    FillTrialCells(startX, startY, blockData, true);
+}
+
+void PlayHint::ClearPre() {
+    ReSet(_gridData->CellGroup);
+    UpdateScore(_preCellGroups);
+    _lastX = _lastY = -1;
+}
+
+bool PlayHint::CanShowHint() {
+    if (_showHint) {
+        _showHint = false;
+        return true;
+    }
+    const Store::PlayData* play = PlayRecord();
+    const bool delay = play && play->IsPlayHintDelay;
+    return _roundResult.MustRotate && !delay;
+}
+
+void PlayHint::UpdateForRound(int32_t lv, bool isNormalRound) {
+    if (!isNormalRound) return;
+    Store::PlayData* play = PlayRecord();
+    if (!play) {
+        D::Error("[PlayHint] Play record is null");
+        return;
+    }
+    play->RoundAfterHintShow = static_cast<int32_t>(static_cast<uint32_t>(play->RoundAfterHintShow) + 1u);
+    if (lv > 4) return;
+    if (GoodJobTypeRound == GoodJobType::Good) {
+        play->NoHintRound = 0;
+    } else if (GoodJobTypeRound == GoodJobType::Bad) {
+        play->NoHintRound = static_cast<int32_t>(static_cast<uint32_t>(play->NoHintRound) + 1u);
+    }
+    const int32_t threshold = lv > 2 ? 3 : 2;
+    if (play->NoHintRound >= threshold && !play->IsPlayHintDelay) {
+        play->HintShowNum = static_cast<int32_t>(static_cast<uint32_t>(play->HintShowNum) + 1u);
+        play->RoundAfterHintShow = -1;
+        play->NoHintRound = 0;
+        _showHint = true;
+    }
 }
 
 }  // namespace Data::Play

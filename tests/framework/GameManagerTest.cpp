@@ -7,6 +7,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "framework/app/GameManager.h"
 #include "framework/config/ConfCommon.h"
@@ -91,6 +92,11 @@ TEST_F(GameManagerTest, CreationFixesTheFrameSettingsAndSwitchesTheGameLogOffUnl
     }
     GameManager::KeepDebugLog = false;
     D::IsDebug = previousDebug;
+}
+
+TEST_F(GameManagerTest, TakesTheScenesMainCameraAtCreation) {
+    auto* camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    EXPECT_EQ(Boot()->MainCamera, camera);
 }
 
 TEST_F(GameManagerTest, DispatchesOnUpdateEveryFrameFromTheFirst) {

@@ -13,6 +13,7 @@
 #include "tests/fixtures/DrawRecorder.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/PlayModelTest.h"
+#include "tests/fixtures/ScopedStoreRoot.h"
 
 namespace {
 using namespace Data::Play;
@@ -296,6 +297,22 @@ TEST_F(BlockPanelDataTest, RotationNeedsTheSavedFlag) {
     panel.Init();
     EXPECT_FALSE(panel.IsUseBlockCanRotate());
     EXPECT_FALSE(BlockPanelData::RotatePreUnlock());
+
+    // With a saved state loaded the flag is the play record's own field: a saved true unlocks, Init and
+    // SetReplayEnv clear the record, and so does the record's reset.
+    ScopedStoreRoot store;
+    Store::PlayData& play = *Store::StoreRoot::Inst->Play;
+    play.RotateUnlock = true;
+    EXPECT_TRUE(BlockPanelData::RotatePreUnlock());
+    EXPECT_TRUE(panel.IsUseBlockCanRotate());
+    panel.Init();
+    EXPECT_FALSE(play.RotateUnlock);
+    play.RotateUnlock = true;
+    panel.SetReplayEnv();
+    EXPECT_FALSE(play.RotateUnlock);
+    play.RotateUnlock = true;
+    play.Reset();
+    EXPECT_FALSE(panel.IsUseBlockCanRotate());
 }
 
 TEST_F(BlockPanelDataTest, PanelOwnsWaitingBlocks) {

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "puzzle/model/PlayToken.h"
+
+namespace Data::Play {
+
+class BlockGenerator;
+class BlockPanelData;
+class GridData;
+
+// Writes the game in progress into the saved play record's token and rebuilds board and panel from it.
+// A saved token is outside input: it is checked as a whole before anything is rebuilt, and a token that does
+// not fit this board and configuration counts as no saved game.
+class PlayRestore {
+public:
+    PlayRestore(GridData* gridData, BlockPanelData* panel, BlockGenerator* generator);
+
+    void Init() {}
+    // isSkip only marks the token as holding no game.
+    void Save(bool isSkip);
+    // Rebuilds board and panel; false (nothing changed) without a valid saved game.
+    bool Restore();
+    // A saved game exists, its version is valid and it fits the board and the configuration.
+    bool CanRestore() const;
+    bool CheckVersion() const { return CheckVersion(ReadToken().value_or(PlayToken{}).Version); }
+    static bool CheckVersion(const std::string& version);
+    // The token as saved now (none when there is no play record or its JSON is not a token).
+    std::optional<PlayToken> ReadToken() const;
+    // Why the token cannot be restored, or empty when it can.
+    std::string Validate(const PlayToken& token) const;
+
+    // The version text written with a save (the application's).
+    static inline std::string AppVersion = BLOCKPUZZLE_VERSION;
+
+private:
+    std::string ValidateBlock(const BlockToken& block, bool onBoard, std::vector<bool>& taken) const;
+
+    GridData* _gridData;
+    BlockPanelData* _panel;
+    BlockGenerator* _generator;
+    std::vector<int32_t> _blockIds;
+};
+
+}  // namespace Data::Play

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "framework/store/StoreJson.h"
+#include "puzzle/model/BlockToken.h"
+
+namespace Data::Play {
+
+// The saved game in progress: the blocks on the board and the four panel slots. It lives as JSON under the
+// key "PlayToken" of the saved play record; this is its typed form.
+struct PlayToken {
+    bool HasData = false;
+    std::vector<BlockToken> Grid;
+    BlockToken UseBlock;
+    BlockToken PreBlock;
+    BlockToken NextBlock;
+    BlockToken HolderBlock;
+    bool HasUseBlock = false;
+    bool HasPreBlock = false;
+    bool HasNextBlock = false;
+    bool HasHolderBlock = false;
+    std::string Version;
+
+    // Back to a token without a game; Version is kept.
+    void Reload();
+    // Compact JSON with the keys in field order.
+    Store::Json ToJson() const;
+    // Reads the keys present (absent ones keep their value). Throws Store::StoreJson::Error on a wrong type.
+    void FromJson(const Store::Json& in);
+    bool operator==(const PlayToken&) const = default;
+};
+
+}  // namespace Data::Play

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/config/ConfLevelUp.h"
+#include "framework/random/RandomDefine.h"
+#include "framework/store/PlayData.h"
+#include "framework/store/StoreRoot.h"
+#include "puzzle/model/GroupIdCounter.h"
+#include "puzzle/model/PlayDataFactory.h"
+#include "puzzle/model/PlayDataManager.h"
+#include "puzzle/model/PlayRestore.h"
+#include "tests/fixtures/AsciiBoard.h"
+#include "tests/fixtures/ConfigBuilder.h"
+#include "tests/fixtures/LogCapture.h"
+#include "tests/fixtures/PlayModelTest.h"
+#include "tests/fixtures/ScopedStoreRoot.h"
+
+namespace {
+using namespace Data::Play;
+
+class PlayRestoreTest : public PlayModelTest {
+protected:
+    void SetUp() override {
+        PlayModelTest::SetUp();
+        PlayConfig::Reset();
+        ASSERT_TRUE(ConfigBuilder::FromContent().Load());
+        PlayDataDefine::Init(PlayCommonValues{7, 11, 2, 0});
+        PlayRestore::AppVersion = "1.4.0";
+        PlayDataManager::Create();
+        model = PlayDataManager::Instance;
+        Utils::RandomDefine::SetPlayRandomSeed(31337);
+        model->Reload();
+        model->LoadLevelConfig(Config::ConfLevelUp::Get(1));
+    }
+    void TearDown() override {
+        PlayDataManager::Release();
+        PlayRestore::AppVersion = BLOCKPUZZLE_VERSION;
+        PlayModelTest::TearDown();
+    }
+    static BlockPtr Block(const std::vector<std::pair<CellPos, ItemColor>>& cells, int32_t shapeId) {
+        std::vector<ElementPtr> elems;
+        for (const auto& [c, colour] : cells) {
+            elems.push_back(PlayDataFactory::CreateElement(ElementType::Color, c.X, c.Y, 2, colour));
+        }
+        return PlayDataFactory::CreateBlock(elems, GroupIdCounter::Next(), false, BirthType::Use, shapeId, GenType::Normal);
+    }
+    Store::Json& Token() { return Store::StoreRoot::Inst->Play->PlayToken; }
+    // A played position: dealt blocks on the board and in three slots.
+    void PlaySomeBlocks() {
+        const int32_t anchors[][2] = {{0, 0}, {3, 0}, {0, 2}, {4, 3}};
+        for (const auto& a : anchors) {
+            BlockPtr block = model->OnlyGenerateBlock(false, GenType::None, BlockPos::Right, 0, 1);
+            ASSERT_TRUE(block);
+            if (model->GridData->FillTest(a[0], a[1], *block)) model->GridData->FillBlock(a[0], a[1], block);
+        }
+        model->BlockPanel->AddBlockData(model->OnlyGenerateBlock(false, GenType::None, BlockPos::Middle, 0, 1),
+                                        WaitBlockType::Middle);
+        model->BlockPanel->AddBlockData(model->OnlyGenerateBlock(false, GenType::None, BlockPos::Left, 0, 1),
+                                        WaitBlockType::Left);
+        model->BlockPanel->AddBlockData(model->OnlyGenerateBlock(true, GenType::None, BlockPos::Left, 0, 1),
+                                        WaitBlockType::Holder);
+    }
+
+    ScopedStoreRoot store;
+    PlayDataManager* model = nullptr;
+};
+
+TEST_F(PlayRestoreTest, GoldenCompactToken) {
+    BlockPtr block = Block({{{0, 0}, ItemColor::Red}, {{1, 0}, ItemColor::Blue}}, 3);
+    block->Elements[1]->SetLoadItem(LoadItemType::Coin);
+    model->GridData->FillBlock(2, 1, block);
+    model->Save(false);
+    const std::string golden =
+        R"({"HasData":true,"Grid":[{"IsAlone":false,"ShapeId":3,"FillX":2,"FillY":1,"Type":0,"RotateDir":0,"Elems":[)"
+        R"({"ElemType":1,"PosX":0,"PosY":0,"SubType":0,"Color":1,"Round":0,"HasStar":false,"LoadItem":0,"IsLightningFlag":false,"BirthRound":2,"IsMatch":true},)"
+        R"({"ElemType":1,"PosX":1,"PosY":0,"SubType":0,"Color":2,"Round":0,"HasStar":false,"LoadItem":3,"IsLightningFlag":false,"BirthRound":2,"IsMatch":true}],"BirthType":1}],)"
+        R"("UseBlock":{"IsAlone":false,"ShapeId":-1,"FillX":0,"FillY":0,"Type":0,"RotateDir":0,"Elems":[],"BirthType":0},)"
+        R"("PreBlock":{"IsAlone":false,"ShapeId":-1,"FillX":0,"FillY":0,"Type":0,"RotateDir":0,"Elems":[],"BirthType":0},)"
+        R"("NextBlock":{"IsAlone":false,"ShapeId":-1,"FillX":0,"FillY":0,"Type":0,"RotateDir":0,"Elems":[],"BirthType":0},)"
+        R"("HolderBlock":{"IsAlone":false,"ShapeId":-1,"FillX":0,"FillY":0,"Type":0,"RotateDir":0,"Elems":[],"BirthType":0},)"
+        R"("HasUseBlock":false,"HasPreBlock":false,"HasNextBlock":false,"HasHolderBlock":false,"Version":"1.4.0"})";
+    EXPECT_EQ(Token().dump(), golden);
+    // The coin and any star do not come back.
+    model->Reload();
+    ASSERT_TRUE(model->CanRestore());
+    ASSERT_TRUE(model->Restore());
+    EXPECT_EQ(AsciiBoard::ToRows(*model->GridData)[9], ". . R B . . .");
+    EXPECT_FALSE(model->GridData->GetCellAt(3, 1)->Element->HasLoadItem());
+}
+
+TEST_F(PlayRestoreTest, SaveRestoreRoundTrip) {
+    PlaySomeBlocks();
+    model->Save(false);
+    const Store::Json saved = Token();
+    const std::vector<std::string> board = AsciiBoard::ToRows(*model->GridData);
+    model->Reload();
+    ASSERT_TRUE(model->CanRestore());
+    ASSERT_TRUE(model->Restore());
+    EXPECT_EQ(AsciiBoard::ToRows(*model->GridData), board);
+    ASSERT_TRUE(model->BlockPanel->MiddleData);
+    ASSERT_TRUE(model->BlockPanel->LeftData);
+    ASSERT_TRUE(model->BlockPanel->HolderData);
+    EXPECT_FALSE(model->BlockPanel->RightData);
+    EXPECT_EQ(model->BlockPanel->HolderData->WaitType, WaitBlockType::Holder);
+    // Saving the restored game gives the same token, except the star that was not restored.
+    model->Save(false);
+    Store::Json again = Token();
+    Store::Json expected = saved;
+    for (auto& e : expected["HolderBlock"]["Elems"]) {
+        if (e["LoadItem"] == 2) e["LoadItem"] = 0;
+    }
+    EXPECT_EQ(again, expected);
+    // Saving twice with the same board gives identical tokens.
+    model->Save(false);
+    EXPECT_EQ(Token(), again);
+    // An ended game is saved as absent.
+    model->Save(true);
+    EXPECT_FALSE(model->CanRestore());
+}
+
+TEST_F(PlayRestoreTest, FinishedCountdownStaysFinished) {
+    std::vector<ElementPtr> elems{PlayDataFactory::CreateElement(ElementType::Color, 0, 0, 0, ItemColor::Red, SubType::Round)};
+    BlockPtr block = PlayDataFactory::CreateBlock(elems, GroupIdCounter::Next(), false, BirthType::Use, 1, GenType::Normal);
+    block->Elements[0]->SetRound(0);
+    model->GridData->FillBlock(0, 0, block);
+    BlockPtr running = Block({{{0, 0}, ItemColor::Blue}}, 1);
+    running->Elements[0]->SubType = SubType::Round;
+    running->Elements[0]->SetRound(2);
+    model->GridData->FillBlock(1, 0, running);
+    model->Save(false);
+    model->Reload();
+    ASSERT_TRUE(model->Restore());
+    EXPECT_EQ(model->GridData->GetCellAt(0, 0)->Element->Round, 0);
+    EXPECT_TRUE(model->GridData->GetCellAt(0, 0)->Element->IsMatch);
+    EXPECT_EQ(model->GridData->GetCellAt(1, 0)->Element->Round, 2);
+}
+
+TEST_F(PlayRestoreTest, TamperedTokensAreNoSavedGame) {
+    PlaySomeBlocks();
+    model->Save(false);
+    const Store::Json good = Token();
+    struct Case {
+        const char* name;
+        std::function<void(Store::Json&)> tamper;
+    };
+    const std::vector<Case> cases = {
+        {"shape id out of range", [](Store::Json& t) { t["Grid"][0]["ShapeId"] = 100000; }},
+        {"element off the board", [](Store::Json& t) { t["Grid"][0]["FillX"] = 6; t["Grid"][0]["Elems"][0]["PosX"] = 3; }},
+        {"anchor off the board", [](Store::Json& t) { t["Grid"][0]["FillY"] = -2; }},
+        {"element type", [](Store::Json& t) { t["Grid"][0]["Elems"][0]["ElemType"] = 9; }},
+        {"colour", [](Store::Json& t) { t["UseBlock"]["Elems"][0]["Color"] = 17; }},
+        {"slot type", [](Store::Json& t) { t["UseBlock"]["Type"] = 1; }},
+        {"two blocks on one cell", [](Store::Json& t) { t["Grid"].push_back(t["Grid"][0]); }},
+        {"empty block", [](Store::Json& t) { t["PreBlock"]["Elems"] = Store::Json::array(); }},
+        {"countdown", [](Store::Json& t) { t["Grid"][0]["Elems"][0]["Round"] = 1000000; }},
+        {"wrong type", [](Store::Json& t) { t["Grid"] = "lots"; }},
+        {"not an object", [](Store::Json& t) { t = Store::Json::array(); }},
+    };
+    for (const Case& c : cases) {
+        Token() = good;
+        c.tamper(Token());
+        model->Reload();
+        LogCapture log(false);
+        EXPECT_FALSE(model->CanRestore()) << c.name;
+        EXPECT_FALSE(model->Restore()) << c.name;
+        EXPECT_FALSE(log.lines.empty()) << c.name;
+        EXPECT_EQ(model->GridData->FindElementMaxLine(), -1) << c.name;
+        EXPECT_FALSE(model->BlockPanel->MiddleData) << c.name;
+    }
+}
+
+TEST_F(PlayRestoreTest, VersionTable) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", false},     {"0.0", false},   {"0.0.0", false}, {"0.0.1", true}, {"1.2", true},  {"1.3.0.7", true},
+        {"1", false},    {"1.2.3.4.5", false}, {"abc", false}, {"1..2", false}, {"-1.2", false}, {"1.2b", false},
+    };
+    for (const auto& [text, valid] : cases) EXPECT_EQ(PlayRestore::CheckVersion(text), valid) << text;
+}
+
+TEST_F(PlayRestoreTest, ReplayFileQueries) {
+    PlayRecord record;
+    ASSERT_TRUE(record.ReadJsonText(
+        R"({"Steps":{"u1":[[{"Type":1,"RoundId":0,"ToHolder":-1,"X":2,"Y":3,"Time":4,"DragTime":1,"UpConfigId0":[604],"Round":0,"PropsId":-1}],
+                           [{"Type":5,"X":-1,"Y":-1}]]},
+            "Generates":{"u1":[[{"RoundId":0,"BlockA":{"ShapeId":3,"InitRotate":1,"EType":11,"Colors":12,"LoadItem":1,"IsAlone":0,"GenType":1}}]]}})"));
+    EXPECT_EQ(record.GetAllPlayRecord(), (std::vector<std::string>{"u1"}));
+    ASSERT_TRUE(record.GetOnePlayerSteps("u1", 1));
+    EXPECT_EQ(record.GetOnePlayerSteps("u1", 1)->at(0).Type, 5);
+    EXPECT_EQ(record.GetOnePlayerSteps("u1", 2), nullptr);
+    EXPECT_EQ(record.GetOnePlayerSteps("nobody"), nullptr);
+    const BlockRecord& dealt = record.GenerateDataMap->at(0).second.at(0).at(0).BlockA;
+    BlockPtr block = model->Generator().GenerateForReplay(dealt, 0);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->Elements[0]->Color, ItemColor::Red);
+    EXPECT_EQ(block->Elements[1]->Color, ItemColor::Blue);
+    EXPECT_FALSE(block->Elements[0]->HasLoadItem());  // the missing leading digit counts as 0
+    EXPECT_TRUE(block->Elements[1]->HasLightning());
+}
+
+TEST_F(PlayRestoreTest, BadReplayFilesGiveNoRecord) {
+    const char* cases[] = {
+        "{not json",
+        "[1,2,3]",
+        R"({"Steps":{"u1":[[{"Type":9}]]}})",
+        R"({"Steps":{"u1":[[{"X":70}]]}})",
+        R"({"Steps":{"u1":"x"}})",
+        R"({"Generates":{"u1":[[{"BlockA":{"Colors":19}}]]}})",
+        R"({"Generates":{"u1":[[{"BlockA":{"ShapeId":"3"}}]]}})",
+    };
+    for (const char* text : cases) {
+        PlayRecord record;
+        LogCapture log(false);
+        EXPECT_FALSE(record.ReadJsonText(text)) << text;
+        EXPECT_FALSE(record.GetAllPlayRecord()) << text;
+        EXPECT_TRUE(log.Contains("[PlayRecord] Replay file ignored")) << text;
+    }
+    PlayRecord missing;
+    EXPECT_FALSE(missing.ReadJsonText(""));
+    EXPECT_FALSE(missing.GetAllPlayRecord());
+}
+
+}  // namespace
