@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/audio/Audio.h"
 #include "engine/backend/QuitSignal.h"
 #include "engine/core/Hooks.h"
 #include "engine/core/Loop.h"
@@ -92,6 +93,7 @@ int WindowBackend::Run(const RunOptions& options) {
         return 1;
     }
     UpdateScreenSize();
+    Audio::Init(true);  // a window run is heard; without a device it stays silent
     float ddpi = 0.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(g_window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f) {
         Screen::SetDpi(ddpi);
@@ -171,6 +173,7 @@ int WindowBackend::Run(const RunOptions& options) {
     if (clearHook) Hooks::Remove(clearHook);
     if (g_presenter.Closing) g_presenter.Closing();
     g_queued.clear();
+    Audio::Shutdown();
     SDL_DestroyRenderer(g_renderer);
     SDL_DestroyWindow(g_window);
     g_renderer = nullptr;

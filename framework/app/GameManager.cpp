@@ -14,6 +14,8 @@
 #include "framework/log/D.h"
 #include "framework/message/Messager.h"
 #include "framework/random/RandomDataManager.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/sound/VibrateManager.h"
 #include "framework/store/StoreManager.h"
 #include "framework/store/StoreRoot.h"
 #include "framework/util/CycleUtils.h"
@@ -78,15 +80,23 @@ void GameManager::RunStep(int32_t step) {
         case 7:
             SetPixelDragThreshold();
             break;
+        case 8:
+            // Muted until the end of start-up (step 12).
+            gameObject()->AddComponent<Sound::SoundManager>();
+            break;
         case 9:
             Data::Play::PlayDataDefine::Init();
             // The data managers, in their fixed order; those of the game's progression come with game control.
             Data::Play::PlayDataManager::Create();
             Data::Random::RandomDataManager::Create();
             break;
+        case 11:
+            Sound::VibrateManager::Create();
+            break;
         case 12:
             if (Store::StoreRoot::Inst && !Store::StoreRoot::Inst->Common->HasSendResolution)
                 Store::StoreRoot::Inst->Common->HasSendResolution = true;
+            if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->IsMute = false;
             break;
         case 13:
             _hasInit = true;

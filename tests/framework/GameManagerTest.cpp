@@ -16,6 +16,8 @@
 #include "framework/log/D.h"
 #include "framework/message/Messager.h"
 #include "framework/random/RandomDataManager.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/sound/VibrateManager.h"
 #include "framework/store/StoreManager.h"
 #include "framework/store/StoreRoot.h"
 #include "puzzle/model/PlayDataDefine.h"
@@ -36,6 +38,7 @@ protected:
         GameManager::OnStep = nullptr;
         Data::Random::RandomDataManager::Release();
         Data::Play::PlayDataManager::Release();
+        Sound::VibrateManager::Release();
         Store::StoreManager::Release();
         Config::ConfigManager::Release();
         Config::Configs::Release();
@@ -72,6 +75,11 @@ TEST_F(GameManagerTest, RunsTheStepsInOrderOnePerFrameWithASecondBeforeTheLast) 
     EXPECT_NE(Data::Random::RandomDataManager::Instance, nullptr);
     ASSERT_NE(Data::Play::PlayDataManager::Instance, nullptr);
     EXPECT_EQ(Data::Play::PlayDataManager::Instance->GridData->XSpan, Config::ConfCommon::Get(0)->GridX);
+    // Sound is on the root object and unmuted at the end of start-up; vibration is created.
+    ASSERT_NE(Sound::SoundManager::Instance, nullptr);
+    EXPECT_EQ(Sound::SoundManager::Instance->gameObject(), gm->gameObject());
+    EXPECT_FALSE(Sound::SoundManager::Instance->IsMute);
+    EXPECT_NE(Sound::VibrateManager::Instance, nullptr);
 }
 
 TEST_F(GameManagerTest, CreationFixesTheFrameSettingsAndSwitchesTheGameLogOffUnlessALogWasAskedFor) {

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+namespace Resource {
+
+// The board background (also the argument of the background-change message).
+enum class BackgroundType : int32_t {
+    Background1 = 0,
+    Background2 = 1,
+    Background3 = 2,
+    Background4 = 3,
+    Background5 = 4,
+    Background6 = 5,
+};
+
+}  // namespace Resource

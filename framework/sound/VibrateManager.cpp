@@ -1,0 +1,35 @@
+#include "framework/sound/VibrateManager.h"
+
+#include "framework/log/D.h"
+#include "framework/store/StoreRoot.h"
+
+namespace Sound {
+
+void VibrateManager::Create() {
+    _owned = std::make_unique<VibrateManager>();
+    Instance = _owned.get();
+    Instance->Init();
+}
+
+void VibrateManager::Release() {
+    Instance = nullptr;
+    _owned.reset();
+}
+
+void VibrateManager::Init() {
+    if (Store::StoreRoot::Inst && Store::StoreRoot::Inst->Settings) {
+        IsVibrateOn = Store::StoreRoot::Inst->Settings->IsVibrate;
+    } else {
+        D::Error("[VibrateManager] no saved settings; vibration stays off");
+        IsVibrateOn = false;
+    }
+}
+
+void VibrateManager::PlayVibrate(int64_t milliseconds, int32_t amplitude) {
+    if (!IsVibrateOn) return;
+    if (_device) _device(milliseconds, amplitude);
+}
+
+void VibrateManager::SetDevice(Device device) { _device = std::move(device); }
+
+}  // namespace Sound
