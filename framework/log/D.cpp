@@ -7,6 +7,12 @@ std::string D::FormatComposite(std::string_view format, const std::vector<std::s
     out.reserve(format.size());
     for (size_t i = 0; i < format.size(); ++i) {
         char c = format[i];
+        // Doubled braces stand for one, as in any composite format.
+        if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
+            out += c;
+            ++i;
+            continue;
+        }
         if (c == '{') {
             size_t close = format.find('}', i + 1);
             if (close != std::string_view::npos && close > i + 1) {

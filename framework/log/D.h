@@ -1,7 +1,9 @@
 #pragma once
+#include <charconv>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // The game's error log. Writes through the engine's log only while IsDebug is on (--log turns it on).
@@ -29,7 +31,8 @@ public:
     // Returns the message unchanged (colour markup is not used).
     static std::string Format(std::string_view message, std::string_view colour) { return std::string(message); }
 
-    // Replaces {N} by the N-th argument; an index without an argument, or a lone brace, is kept as written.
+    // Replaces {N} by the N-th argument and {{ / }} by one brace; an index without an argument, or a lone brace,
+    // is kept as written.
     static std::string FormatComposite(std::string_view format, const std::vector<std::string>& args);
 
 private:
@@ -39,6 +42,13 @@ private:
     static std::string ToText(const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
             return value ? "True" : "False";
+        } else if constexpr (std::is_same_v<T, signed char> || std::is_same_v<T, unsigned char>) {
+            return std::to_string(static_cast<int>(value));  // int8_t / uint8_t are numbers, not characters
+        } else if constexpr (std::is_floating_point_v<T>) {
+            // The shortest text that reads back as the same value (0.1f is "0.1", not "0.100000001").
+            char buffer[32];
+            const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+            return std::string(buffer, result.ptr);
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             return std::string(std::string_view(value));
         } else {

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "engine/math/Vector3.h"
 #include "framework/message/MessageCmd.h"
 
 namespace Message {
@@ -13,8 +14,7 @@ namespace Message {
 //   static_assert(MessageAccepts<MessageCmd::OnNewScoreChange, int32_t, int32_t>);
 // Messages whose arguments are types of other layers are specialised next to those types, by their owners:
 //   OnBackgroundChange (BackgroundType), ShowShadow (WaitBlockType, int32_t), HideShadow (WaitBlockType),
-//   OnTap (world position), OnClickGridView (cell), OnSelectPropsCellChange (bool, cell),
-//   OnPropsCountChange (PropsChangeDes), OnPropsChangeFromGrid (PropsChangeDes, world position),
+//   OnClickGridView (cell), OnSelectPropsCellChange (bool, cell), OnPropsCountChange (PropsChangeDes), OnPropsChangeFromGrid (PropsChangeDes, world position),
 //   OnPropsCountChangeView (PropsChangeReason), OnHintCellScoreChange (cell, int32_t, bool),
 //   OnHintGoodJob (GoodJobType).
 template <MessageCmd Cmd>
@@ -70,6 +70,7 @@ MESSAGE_ARGS(OnRotateHintHide, bool)
 MESSAGE_ARGS(OnElimHintHide, bool)
 MESSAGE_ARGS(OnHolderHintHide, bool)
 MESSAGE_ARGS(OnSwitchPfx)
+MESSAGE_ARGS(OnTap, Engine::Vector3)  // world position of the tap
 MESSAGE_ARGS(OnStarNumChange)
 MESSAGE_ARGS(OnSendLevelChest)
 MESSAGE_ARGS(OnHammerUnlock)

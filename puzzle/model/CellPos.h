@@ -26,4 +26,7 @@ struct CellPosHash {
 namespace Message {
 // The board hints hear each cell's score as (cell, score, whether the cell holds an element).
 MESSAGE_ARGS(OnHintCellScoreChange, Data::Play::CellPos, int32_t, bool)
+// A tap on the board's grid, and the prop preview's selected cell (whether one is selected, the cell).
+MESSAGE_ARGS(OnClickGridView, Data::Play::CellPos)
+MESSAGE_ARGS(OnSelectPropsCellChange, bool, Data::Play::CellPos)
 }  // namespace Message

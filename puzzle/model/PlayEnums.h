@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/message/MessageArgs.h"
+
 // The puzzle model's enumerations. Their numbers are written into saved games and replay files: never renumber.
 namespace Data::Play {
 
@@ -36,3 +38,9 @@ enum class BlockSymmetryType : int32_t { None = 0, FourDir = 1, TwoDir = 2 };
 enum class CellGroupType : int32_t { NullCell = 0, ColorRed = 1, ColorBlue = 2, ColorYellow = 3, ColorGreen = 4 };
 
 }  // namespace Data::Play
+
+namespace Message {
+// The block panel shows a slot's shadow (slot, the block's line count) and hides it (slot).
+MESSAGE_ARGS(ShowShadow, Data::Play::WaitBlockType, int32_t)
+MESSAGE_ARGS(HideShadow, Data::Play::WaitBlockType)
+}  // namespace Message

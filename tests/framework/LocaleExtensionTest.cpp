@@ -2,11 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Localization.h"
 #include "engine/platform/Paths.h"
+#include "engine/resources/Resources.h"
 #include "framework/util/LangDefine.h"
 #include "framework/util/LocaleExtension.h"
 #include "tests/fixtures/LogCapture.h"
@@ -57,6 +61,41 @@ TEST(LocaleContent, EnglishTableHasTheKeysTheBoardAndStartUpUse) {
     Engine::Localization::SetLanguage("en-US");
     for (const char* key : {"68", "69", "70", "71", "73", "181", "182", "183", "184"})
         EXPECT_TRUE(Engine::Localization::Lookup(key).has_value()) << key;
+    Engine::Localization::Reset();
+}
+
+// Every text key the configuration tables hold (single keys or key lists, as numbers or numeric strings) has an
+// English text.
+TEST(LocaleContent, EnglishTableHasEveryTextKeyOfTheConfiguration) {
+    struct Column {
+        const char* table;
+        const char* column;
+    };
+    const Column columns[] = {
+        {"common", "GuideTip"},        {"propsitem", "Lang"},   {"propsitem", "Doc"},
+        {"store", "Name"},             {"pushrules", "Title"},  {"pushrules", "TextKey"},
+        {"newquestion", "QuestionId"}, {"newquestion", "ChooseId"}, {"questionnaire", "QuestionId"},
+        {"questionnaire", "ChooseId"},
+    };
+    Engine::Paths::Reset();
+    Engine::Localization::Reset();
+    Engine::Localization::SetLanguage("en-US");
+    for (const Column& c : columns) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        const auto text = Engine::Resources::LoadText(std::string("Config/") + c.table + ".json");
+        ASSERT_TRUE(text.has_value());
+        int32_t keys = 0;
+        for (const auto& row : nlohmann::json::parse(*text)) {
+            const auto cell = row.at(c.column);
+            for (const auto& value : cell.is_array() ? cell : nlohmann::json::array({cell})) {
+                const std::string key = value.is_string() ? value.get<std::string>() : std::to_string(value.get<int64_t>());
+                const auto english = Engine::Localization::Lookup(key);
+                EXPECT_TRUE(english.has_value() && !english->empty()) << "key " << key;
+                ++keys;
+            }
+        }
+        EXPECT_GT(keys, 0);
+    }
     Engine::Localization::Reset();
 }
 

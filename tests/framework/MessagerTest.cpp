@@ -8,6 +8,8 @@
 #include "framework/message/MessageArgs.h"
 #include "framework/message/MessageCmd.h"
 #include "framework/message/Messager.h"
+#include "puzzle/model/CellPos.h"
+#include "puzzle/model/PlayEnums.h"
 #include "tests/fixtures/LogCapture.h"
 
 namespace {
@@ -111,6 +113,15 @@ TEST_F(MessagerTest, KeysStayOnceAddedAndRemoveCreatesNone) {
     Messager::Remove(Cmd, &a, &Listener::OnUpdate);
     EXPECT_TRUE(Messager::Contains(Cmd));
     EXPECT_EQ(Messager::Count(Cmd), 0);
+
+    // A number outside the enumeration has no slot: logged, nothing stored or called.
+    LogCapture log;
+    const auto unknown = static_cast<MessageCmd>(Message::MessageCmdCount);
+    Messager::Add(unknown, &a, &Listener::OnUpdate);
+    Messager::Dispatch(unknown);
+    EXPECT_TRUE(log.Contains("unknown message 73"));
+    EXPECT_FALSE(Messager::Contains(unknown));
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(MessagerTest, IdentityIsTargetAndFunction) {
@@ -220,6 +231,10 @@ TEST(MessageCmd, ValuesAndNames) {
     static_assert(sizeof(MessageCmd) == 4);
     static_assert(Message::MessageAccepts<MessageCmd::OnPlayRecordTimeChange, float, const int32_t&>);
     static_assert(!Message::MessageAccepts<MessageCmd::OnPlayRecordTimeChange, double, int32_t>);
+    static_assert(Message::MessageAccepts<MessageCmd::OnTap, Engine::Vector3>);
+    static_assert(Message::MessageAccepts<MessageCmd::OnSelectPropsCellChange, bool, Data::Play::CellPos>);
+    static_assert(Message::MessageAccepts<MessageCmd::ShowShadow, Data::Play::WaitBlockType, int32_t>);
+    static_assert(!Message::MessageAccepts<MessageCmd::HideShadow, int32_t>);
 }
 
 }  // namespace
