@@ -10,10 +10,6 @@ namespace Engine {
 class Camera;
 }
 
-namespace Message {
-MESSAGE_ARGS(OnTap, Engine::Vector3)  // world position of the tap (screen depth 0)
-}
-
 namespace Utils {
 
 // Puts simple taps anywhere on the screen on the message bus: while enabled it hears the tap recogniser and
