@@ -66,7 +66,7 @@ PlayRecordStep ReadStep(const Json& j) {
     const int32_t maxY = std::max(PlayDataDefine::GridY, 1) - 1;
     s.Type = Int(j, "Type", -1, static_cast<int32_t>(RecordStepType::Revive), -1);
     s.RoundId = Int(j, "RoundId", -1, Big, -1);
-    s.ToHolder = Int(j, "ToHolder", -1, 3, -1);
+    s.ToHolder = Int(j, "ToHolder", -1, 3, 0);
     s.X = Int(j, "X", -1, maxX, -1);
     s.Y = Int(j, "Y", -1, maxY, -1);
     s.Time = Int(j, "Time", -1, Big, -1);
@@ -80,7 +80,7 @@ PlayRecordStep ReadStep(const Json& j) {
         }
     }
     s.Round = Int(j, "Round", -Big, Big, 0);
-    s.PropsId = Int(j, "PropsId", -1, 6, -1);
+    s.PropsId = Int(j, "PropsId", -1, 6, 0);
     return s;
 }
 

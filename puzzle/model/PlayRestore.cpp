@@ -100,8 +100,8 @@ bool PlayRestore::CheckVersion(const std::string& version) {
         start = dot + 1;
     }
     if (parts.size() < 2 || parts.size() > 4) return false;
-    // Greater than 0.0.0: some part above zero (missing parts rank below 0 and so never decide it).
-    return std::any_of(parts.begin(), parts.end(), [](int64_t p) { return p > 0; });
+    // Greater than 0.0.0: some part above zero, or a fourth part, which outranks the missing one of 0.0.0.
+    return parts.size() == 4 || std::any_of(parts.begin(), parts.end(), [](int64_t p) { return p > 0; });
 }
 
 std::string PlayRestore::ValidateBlock(const BlockToken& block, bool onBoard, std::vector<bool>& taken) const {

@@ -141,9 +141,17 @@ void BlockToken::FromJson(const Json& in) {
 }
 
 void PlayToken::Reload() {
-    std::string version = std::move(Version);
-    *this = PlayToken{};
-    Version = std::move(version);
+    HasData = false;
+    Grid.clear();
+    // The panel tokens belong to this token and are reset in place, so each keeps its RotateDir.
+    UseBlock.Reload();
+    PreBlock.Reload();
+    NextBlock.Reload();
+    HolderBlock.Reload();
+    HasUseBlock = false;
+    HasPreBlock = false;
+    HasNextBlock = false;
+    HasHolderBlock = false;
 }
 
 Json PlayToken::ToJson() const {

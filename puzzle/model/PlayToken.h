@@ -22,7 +22,7 @@ struct PlayToken {
     bool HasHolderBlock = false;
     std::string Version;
 
-    // Back to a token without a game; Version is kept.
+    // Back to a token without a game; Version and the panel tokens' RotateDir are kept.
     void Reload();
     // Compact JSON with the keys in field order.
     Store::Json ToJson() const;

@@ -120,6 +120,26 @@ TEST_F(PlayRestoreTest, SaveRestoreRoundTrip) {
     EXPECT_FALSE(model->CanRestore());
 }
 
+TEST_F(PlayRestoreTest, EmptiedSlotTokenKeepsItsRotation) {
+    BlockPtr middle = Block({{{0, 0}, ItemColor::Red}, {{1, 0}, ItemColor::Blue}}, 3);
+    middle->SetRotateDir(3);
+    model->BlockPanel->AddBlockData(middle, WaitBlockType::Middle);
+    model->Save(false);
+    EXPECT_EQ(Token()["UseBlock"]["RotateDir"], 3);
+    // The slot's token is reset in place at the next save: everything but its rotation.
+    model->BlockDone(WaitBlockType::Middle);
+    model->Save(false);
+    const Store::Json& use = Token()["UseBlock"];
+    EXPECT_EQ(Token()["HasUseBlock"], false);
+    EXPECT_EQ(use["RotateDir"], 3);
+    EXPECT_EQ(use["ShapeId"], -1);
+    EXPECT_EQ(use["Type"], 0);
+    EXPECT_TRUE(use["Elems"].empty());
+    model->Reload();
+    ASSERT_TRUE(model->Restore());
+    EXPECT_FALSE(model->BlockPanel->MiddleData);
+}
+
 TEST_F(PlayRestoreTest, FinishedCountdownStaysFinished) {
     std::vector<ElementPtr> elems{PlayDataFactory::CreateElement(ElementType::Color, 0, 0, 0, ItemColor::Red, SubType::Round)};
     BlockPtr block = PlayDataFactory::CreateBlock(elems, GroupIdCounter::Next(), false, BirthType::Use, 1, GenType::Normal);
@@ -173,7 +193,7 @@ TEST_F(PlayRestoreTest, TamperedTokensAreNoSavedGame) {
 
 TEST_F(PlayRestoreTest, VersionTable) {
     const std::pair<const char*, bool> cases[] = {
-        {"", false},     {"0.0", false},   {"0.0.0", false}, {"0.0.1", true}, {"1.2", true},  {"1.3.0.7", true},
+        {"", false},     {"0.0", false},   {"0.0.0", false}, {"0.0.1", true}, {"1.2", true},  {"1.3.0.7", true}, {"0.0.0.0", true},
         {"1", false},    {"1.2.3.4.5", false}, {"abc", false}, {"1..2", false}, {"-1.2", false}, {"1.2b", false},
     };
     for (const auto& [text, valid] : cases) EXPECT_EQ(PlayRestore::CheckVersion(text), valid) << text;
@@ -187,7 +207,15 @@ TEST_F(PlayRestoreTest, ReplayFileQueries) {
             "Generates":{"u1":[[{"RoundId":0,"BlockA":{"ShapeId":3,"InitRotate":1,"EType":11,"Colors":12,"LoadItem":1,"IsAlone":0,"GenType":1}}]]}})"));
     EXPECT_EQ(record.GetAllPlayRecord(), (std::vector<std::string>{"u1"}));
     ASSERT_TRUE(record.GetOnePlayerSteps("u1", 1));
-    EXPECT_EQ(record.GetOnePlayerSteps("u1", 1)->at(0).Type, 5);
+    // Keys a step leaves out keep a fresh record's values: -1 for the six timed and placed ones, 0 elsewhere.
+    const PlayRecordStep& revive = record.GetOnePlayerSteps("u1", 1)->at(0);
+    EXPECT_EQ(revive.Type, 5);
+    EXPECT_EQ(revive.RoundId, -1);
+    EXPECT_EQ(revive.Time, -1);
+    EXPECT_EQ(revive.DragTime, -1);
+    EXPECT_EQ(revive.ToHolder, 0);
+    EXPECT_EQ(revive.PropsId, 0);
+    EXPECT_EQ(revive.Round, 0);
     EXPECT_EQ(record.GetOnePlayerSteps("u1", 2), nullptr);
     EXPECT_EQ(record.GetOnePlayerSteps("nobody"), nullptr);
     const BlockRecord& dealt = record.GenerateDataMap->at(0).second.at(0).at(0).BlockA;
