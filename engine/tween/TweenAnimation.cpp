@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 
 namespace Engine {
@@ -26,7 +27,8 @@ bool FindColor(GameObject* object, TweenAnimation::ColorAccess& access) {
     for (auto it = binders.rbegin(); it != binders.rend(); ++it) {
         if ((*it)(object, access) && access.get && access.set) return true;
     }
-    return false;
+    // The engine's own renderers come last, so a module's binder can take over an object it knows better.
+    return TweenShortcuts::BindRendererColor(object, access);
 }
 
 bool FindAlpha(GameObject* object, TweenAnimation::AlphaAccess& access) {

@@ -27,8 +27,9 @@ enum class TweenAnimationType {
 
 // An editor-made tween: one tween description, filled in from a template, that the object plays by itself
 // (AutoPlay) or when asked. Its tween is kept after the end (auto-kill off), so Restart plays it again.
-// Fade and Color reach the object's colour through binders that the rendering and UI modules register
-// (AddColorBinder / AddAlphaBinder); without a matching binder nothing is animated (error logged).
+// Fade and Color reach the object's colour through binders that modules register (AddColorBinder /
+// AddAlphaBinder); the object's SpriteRenderer, else its TextRenderer, is used when no binder takes the object.
+// Without any of them nothing is animated (error logged).
 class TweenAnimation : public Component {
 public:
     // How to read and write a colour or an alpha of some component of an object, and who owns it.
