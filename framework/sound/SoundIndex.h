@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace Sound {
 
@@ -69,5 +71,79 @@ enum class SoundIndex : int32_t {
     MatchColors = 214,
     Length = 215,
 };
+
+// A sound identifier with its name; the clip of the sound is "Sound/<Name>".
+struct SoundIndexName {
+    int32_t Id;
+    std::string_view Name;
+};
+
+#define SOUND_INDEX_NAME(member) SoundIndexName{static_cast<int32_t>(SoundIndex::member), #member}
+// Every sound identifier (not Length) with its name, in identifier order: the one list that the sound table's
+// check, the sound generator and the content tests share.
+inline constexpr std::array<SoundIndexName, 61> SoundIndexNames = {{
+    SOUND_INDEX_NAME(BlockReturn),
+    SOUND_INDEX_NAME(ElemMatch),
+    SOUND_INDEX_NAME(BlockMove),
+    SOUND_INDEX_NAME(BlockRotate),
+    SOUND_INDEX_NAME(Coin),
+    SOUND_INDEX_NAME(Star),
+    SOUND_INDEX_NAME(ChessActive),
+    SOUND_INDEX_NAME(ChessOpenItem),
+    SOUND_INDEX_NAME(Error),
+    SOUND_INDEX_NAME(GameOver),
+    SOUND_INDEX_NAME(LevelUp),
+    SOUND_INDEX_NAME(ItemReward),
+    SOUND_INDEX_NAME(ChessOpen),
+    SOUND_INDEX_NAME(GuideRotate),
+    SOUND_INDEX_NAME(BlockPlace),
+    SOUND_INDEX_NAME(ChessUnlock),
+    SOUND_INDEX_NAME(GuideClick),
+    SOUND_INDEX_NAME(ChestShow),
+    SOUND_INDEX_NAME(CommonBtn),
+    SOUND_INDEX_NAME(BlockRemove),
+    SOUND_INDEX_NAME(Combo2),
+    SOUND_INDEX_NAME(Combo3),
+    SOUND_INDEX_NAME(Combo4),
+    SOUND_INDEX_NAME(Combo5),
+    SOUND_INDEX_NAME(ItemHammerPunch),
+    SOUND_INDEX_NAME(ItemBrush1),
+    SOUND_INDEX_NAME(ItemBrush2),
+    SOUND_INDEX_NAME(ItemBrush3),
+    SOUND_INDEX_NAME(ItemColorBombCharge),
+    SOUND_INDEX_NAME(ItemColorBombBomb),
+    SOUND_INDEX_NAME(NewBest),
+    SOUND_INDEX_NAME(BlockMatchCombo1),
+    SOUND_INDEX_NAME(BlockMatchCombo2),
+    SOUND_INDEX_NAME(BlockMatchCombo3),
+    SOUND_INDEX_NAME(BlockMatchCombo4),
+    SOUND_INDEX_NAME(BlockMatchCombo5),
+    SOUND_INDEX_NAME(BlockMatchCombo6),
+    SOUND_INDEX_NAME(RocketCharge),
+    SOUND_INDEX_NAME(RocketMerge),
+    SOUND_INDEX_NAME(RocketBomb),
+    SOUND_INDEX_NAME(ColorBombBomb),
+    SOUND_INDEX_NAME(ColorBombCharge),
+    SOUND_INDEX_NAME(ColorBombEnd),
+    SOUND_INDEX_NAME(Success),
+    SOUND_INDEX_NAME(NewFloor),
+    SOUND_INDEX_NAME(ElemBreak),
+    SOUND_INDEX_NAME(GoodJob1),
+    SOUND_INDEX_NAME(GoodJob2),
+    SOUND_INDEX_NAME(GoodJob3),
+    SOUND_INDEX_NAME(Unbelievable1),
+    SOUND_INDEX_NAME(Unbelievable2),
+    SOUND_INDEX_NAME(Amazing1),
+    SOUND_INDEX_NAME(Excellent1),
+    SOUND_INDEX_NAME(Excellent2),
+    SOUND_INDEX_NAME(BombBlast1),
+    SOUND_INDEX_NAME(BombBlast2),
+    SOUND_INDEX_NAME(BombBlast3),
+    SOUND_INDEX_NAME(BreakRecord),
+    SOUND_INDEX_NAME(BeCareful),
+    SOUND_INDEX_NAME(LetsStart),
+    SOUND_INDEX_NAME(MatchColors),
+}};
+#undef SOUND_INDEX_NAME
 
 }  // namespace Sound
