@@ -73,10 +73,16 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, const std::st
     _states.push_back(std::move(state));
 }
 
+const std::string& Animation::clipName() const {
+    static const std::string none;
+    if (!_defaultClip.empty()) return _defaultClip;
+    return _states.empty() ? none : _states.front()->name();
+}
+
 bool Animation::Play() {
-    if (_defaultClip.empty() && !_states.empty()) return Play(_states.front()->name());
-    if (_defaultClip.empty()) return false;
-    return Play(_defaultClip);
+    const std::string& name = clipName();
+    if (name.empty()) return false;
+    return Play(name);
 }
 
 bool Animation::Play(const std::string& name) {

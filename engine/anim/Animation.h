@@ -31,8 +31,9 @@ public:
     void AddClip(std::shared_ptr<const AnimationClip> clip, const std::string& name = "");
     // Number of clips.
     size_t clipCount() const { return _states.size(); }
-    // The default clip's name ("" when there is none).
-    const std::string& clipName() const { return _defaultClip; }
+    // The default clip's name: the one set ("clip" in a template), else the first clip's; "" without clips.
+    // Effects time themselves by its length (GetLength(clipName())).
+    const std::string& clipName() const;
     void SetClip(const std::string& name) { _defaultClip = name; }
     bool playAutomatically() const { return _playAutomatically; }
     void SetPlayAutomatically(bool value) { _playAutomatically = value; }

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "engine/Log.h"
@@ -109,6 +110,10 @@ bool ParseEvent(const nlohmann::json& j, AnimationEvent& ev, std::string& err) {
     if (j.contains("int")) {
         int64_t v = 0;
         if (!JsonRead::Int(j["int"], v, err)) return false;
+        if (v < INT32_MIN || v > INT32_MAX) {  // would wrap into another sound id or amount
+            err = "event '" + ev.FunctionName + "': \"int\" " + std::to_string(v) + " is out of range";
+            return false;
+        }
         ev.Args.Int = static_cast<int32_t>(v);
     }
     return true;

@@ -7,6 +7,7 @@
 #include "engine/core/Hooks.h"
 #include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
+#include "engine/template/AtlasCache.h"
 #include "engine/template/JsonRead.h"
 
 namespace Engine {
@@ -144,6 +145,18 @@ bool ParticleSettings::Parse(const Json& json, ParticleSettings& s, std::string&
             return false;
         }
         s.WorldSpace = space == "world";
+    }
+    if (!s.Sprite.empty()) {
+        // As with templates, a sprite that is not there fails the settings instead of drawing nothing.
+        auto atlas = AtlasCache::Get(s.Atlas);
+        if (!atlas) {
+            err = "\"sprite\": no atlas " + s.Atlas;
+            return false;
+        }
+        if (!atlas->FindSprite(s.Sprite)) {
+            err = "\"sprite\": " + s.Atlas + " has no sprite '" + s.Sprite + "'";
+            return false;
+        }
     }
     if (s.Duration <= 0 || s.MaxParticles < 0 || s.Rate < 0 || s.LifetimeMin <= 0 || s.LifetimeMax < s.LifetimeMin) {
         err = "needs duration > 0, maxParticles >= 0, rate >= 0 and 0 < lifetime min <= max";

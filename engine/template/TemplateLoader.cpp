@@ -214,6 +214,14 @@ bool BuildNode(const nlohmann::json& node, Transform* parent, Build& build, cons
         // An instance of another template, with this node's name, transform and active flag over its own.
         std::string nested;
         std::string err;
+        // An instance node only names, places and switches its instance; anything else would be silently lost.
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it.key() == "template" || it.key() == "name" || it.key() == "transform" || it.key() == "active" ||
+                it.key() == "components" || it.key() == "children")
+                continue;
+            build.Fail(where, "unknown key \"" + it.key() + "\" on a template instance");
+            return false;
+        }
         if (!JsonRead::String(node["template"], nested, err)) {
             build.Fail(where + ".template", err);
             return false;

@@ -196,6 +196,23 @@ TEST_F(AnimationTest, TemplateClipsPlayAutomaticallyOnActivationAndFromFiles) {
     EXPECT_TRUE(player->IsPlaying("Ping"));
 }
 
+// Effects time themselves by the default clip's length, named or not.
+TEST_F(AnimationTest, TheDefaultClipIsTheNamedOneElseTheFirst) {
+    EXPECT_EQ(anim->clipName(), "");
+    EXPECT_FALSE(anim->Play());
+    anim->AddClip(Clip(R"({"length": 0.5})", "intro"));
+    anim->AddClip(Clip(R"({"length": 0.25})", "idle"));
+    EXPECT_EQ(anim->clipName(), "intro");
+    EXPECT_FLOAT_EQ(anim->GetLength(anim->clipName()), 0.5f);
+    EXPECT_TRUE(anim->Play());
+    EXPECT_TRUE(anim->IsPlaying("intro"));
+    anim->SetClip("idle");
+    EXPECT_FLOAT_EQ(anim->GetLength(anim->clipName()), 0.25f);
+    EXPECT_TRUE(anim->Play());
+    EXPECT_TRUE(anim->IsPlaying("idle"));
+    EXPECT_FALSE(anim->IsPlaying("intro"));
+}
+
 TEST_F(AnimationTest, BadClipsFailTheTemplateAndNameTheField) {
     TempContentDir content;
     content.Write("Anim/Bad.json", R"({"curves": [{"property": "wobble", "keys": [[0, 1]]}]})");
@@ -207,6 +224,18 @@ TEST_F(AnimationTest, BadClipsFailTheTemplateAndNameTheField) {
     EXPECT_TRUE(capture.Contains("[Template] Prefab/Fx: field 'clips'"));
     EXPECT_EQ(AnimationClip::Load("Anim/Nope"), nullptr);
     EXPECT_TRUE(capture.Contains("Anim/Nope"));
+
+    const struct {
+        const char* json;
+        const char* expected;
+    } cases[] = {{R"({"events": [{"time": 0, "function": "PlaySfx", "int": 4294967310}]})", "out of range"},
+                 {R"({"events": [{"time": -1, "function": "End"}]})", "negative time"},
+                 {R"({"events": [{"function": "End"}]})", "needs \"time\""}};
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(AnimationClip::Parse(Json::parse(c.json), "bad", error), nullptr) << c.json;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.json << " gave: " << error;
+    }
 }
 
 TEST_F(AnimationTest, AnEventWithoutReceiverWarnsOnce) {

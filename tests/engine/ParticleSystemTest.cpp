@@ -152,7 +152,9 @@ TEST_F(ParticleSystemTest, BadSettingsNameTheKey) {
                  {R"({"lifetime": [2, 1]})", "lifetime"},
                  {R"({"bursts": [{"time": 0}]})", "bursts"},
                  {R"({"space": "galaxy"})", "space"},
-                 {R"({"startColor": "#12"})", "startColor"}};
+                 {R"({"startColor": "#12"})", "startColor"},
+                 {R"({"sprite": "no_such_spark"})", "Atlas/Play has no sprite 'no_such_spark'"},
+                 {R"({"sprite": "white", "atlas": "Atlas/Nowhere"})", "no atlas Atlas/Nowhere"}};
     for (const auto& c : cases) {
         ParticleSettings s;
         std::string error;

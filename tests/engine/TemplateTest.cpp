@@ -8,10 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animation.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateLoader.h"
+#include "engine/tween/TweenAnimation.h"
 #include "tests/fixtures/EngineFixture.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/TempContentDir.h"
@@ -203,6 +206,12 @@ const FailureCase FailureCases[] = {
     {"MissingNestedTemplate", R"({"children": [{"template": "Prefab/Test/Nowhere"}]})", {"Prefab/Test/Nowhere"}},
     {"SelfNesting", R"({"children": [{"template": "Prefab/Bad/SelfNesting"}]})", {"nested deeper"}},
     {"BadChildInNested", R"({"children": [{"template": "Prefab/Bad/Inner"}]})", {"Prefab/Bad/Inner", "field 'id'"}},
+    {"UnknownEase", R"({"components": [{"type": "TweenAnimation", "ease": "Wobbly"}]})",
+     {"field 'ease'", "unknown ease \"Wobbly\""}},
+    {"UnknownTextAnchor", R"({"components": [{"type": "TextRenderer", "anchor": "Middle"}]})",
+     {"field 'anchor'", "unknown value \"Middle\""}},
+    {"UnknownKeyOnInstance", R"({"children": [{"template": "Prefab/Test/Leaf", "postion": [1, 0, 0]}]})",
+     {"unknown key \"postion\" on a template instance"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TemplateFailureTest, ::testing::ValuesIn(FailureCases),
@@ -227,6 +236,35 @@ TEST_F(TemplateTest, DerivedTypesInheritFieldsAndMethodsAndMessagesReachEveryDec
     EXPECT_EQ(ComponentRegistry::SendMessage(*root, "Ping", args), 2);
     EXPECT_EQ(loud->pings, (std::vector<int32_t>{42}));
     EXPECT_EQ(ComponentRegistry::SendMessage(*root, "Nothing", args), 0);
+}
+
+// Effect and board templates carry labels, masks and editor-made tweens of the engine.
+TEST_F(TemplateTest, EngineLabelsMasksAndTweenAnimationsTakeTheirFields) {
+    GameObject* root = TemplateLoader::InstantiateJson(Json::parse(R"({"components": [
+        {"type": "TextRenderer", "text": "+30", "fontSize": 48, "fontStyle": "Bold", "color": "#FF0000",
+         "anchor": "LowerLeft", "alignment": "Right", "sortingLayer": "UI", "sortingOrder": 300},
+        {"type": "SpriteMask", "size": [8, 10]},
+        {"type": "TweenAnimation", "animationType": "fade", "toFloat": 0.25, "duration": 0.6, "ease": "InOutQuart",
+         "loops": -1, "loopType": "Yoyo", "autoPlay": false}]})"), "inline");
+    ASSERT_NE(root, nullptr);
+    auto* text = root->GetComponent<Engine::TextRenderer>();
+    EXPECT_EQ(text->text(), "+30");
+    EXPECT_EQ(text->fontSize(), 48);
+    EXPECT_EQ(text->fontStyle(), Engine::FontStyle::Bold);
+    EXPECT_EQ(text->color(), Engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(text->anchor(), Engine::TextAnchor::LowerLeft);
+    EXPECT_EQ(text->alignment(), Engine::TextAlignment::Right);
+    EXPECT_EQ(text->sortingLayerName(), "UI");
+    EXPECT_EQ(text->sortingOrder(), 300);
+    EXPECT_EQ(root->GetComponent<Engine::SpriteMask>()->size(), Engine::Vector2(8, 10));
+    auto* tween = root->GetComponent<Engine::TweenAnimation>();
+    EXPECT_EQ(tween->AnimationType, Engine::TweenAnimationType::Fade);
+    EXPECT_FLOAT_EQ(tween->ToFloat, 0.25f);
+    EXPECT_FLOAT_EQ(tween->Duration, 0.6f);
+    EXPECT_EQ(tween->EaseType, Engine::Ease::InOutQuart);
+    EXPECT_EQ(tween->Loops, -1);
+    EXPECT_EQ(tween->LoopKind, Engine::LoopType::Yoyo);
+    EXPECT_FALSE(tween->AutoPlay);
 }
 
 TEST_F(TemplateTest, InstancesAreIndependentAndTheFileIsReadOnce) {
