@@ -65,7 +65,8 @@ void DelayedTasks::RunDue() {
     const double dt = Time::unscaledDeltaTime();
     // Index loop: tasks may add tasks (appended, made this frame, so not due) or cancel others.
     const size_t count = g_tasks.size();
-    for (size_t i = 0; i < count; ++i) {
+    // A task may also clear them all: the size check keeps the loop inside what is left.
+    for (size_t i = 0; i < count && i < g_tasks.size(); ++i) {
         if (g_tasks[i].done || g_tasks[i].frame >= frame) continue;
         g_tasks[i].elapsed += dt;
         if (g_tasks[i].elapsed + kTolerance < g_tasks[i].seconds) continue;

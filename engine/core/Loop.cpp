@@ -64,6 +64,11 @@ void SetPaused(bool paused) {
 bool IsPaused() { return g_paused; }
 
 void Reset() {
+    // The frame still walks the objects, routines and tasks a reset would free.
+    if (g_inStep) {
+        Log::Error("[Engine] Reset called from inside a frame; ignored");
+        return;
+    }
     Hooks::Run(HookPhase::Reset);
     RoutineScheduler::Clear();
     Scene::Clear();

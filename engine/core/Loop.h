@@ -27,7 +27,8 @@ void SetPaused(bool paused);
 bool IsPaused();
 
 // Back to a fresh engine: Reset hooks run, the scene is cleared, routines, delayed tasks and temporary hooks are
-// dropped, Time and Screen are back to their defaults, pause and quit flags are off (tests).
+// dropped, Time and Screen are back to their defaults, pause and quit flags are off (tests). Refused (error
+// logged) from inside Step.
 void Reset();
 
 }  // namespace Engine

@@ -22,9 +22,10 @@ public:
     // Number of frames begun so far (1 during the first frame, 0 before it).
     static int64_t frameCount() { return _frameCount; }
 
-    // Factor from real to game time (1 by default; 0 freezes game time, tweens and WaitSeconds). Negative → 0.
+    // Factor from real to game time (1 by default; 0 freezes game time, tweens and WaitSeconds). Negative or
+    // NaN → 0.
     static float timeScale() { return _timeScale; }
-    static void SetTimeScale(float value) { _timeScale = value < 0.0f ? 0.0f : value; }
+    static void SetTimeScale(float value);
     // The fixed physics step (kept for the game's settings; nothing steps physics).
     static float fixedDeltaTime() { return _fixedDeltaTime; }
     static void SetFixedDeltaTime(float value) { _fixedDeltaTime = value; }
@@ -35,7 +36,7 @@ public:
     static int32_t vSyncCount() { return _vSyncCount; }
     static void SetVSyncCount(int32_t value) { _vSyncCount = value; }
 
-    // Begins a frame of dt real seconds (negative counts as 0). Called by Engine::Step.
+    // Begins a frame of dt real seconds (negative, infinite or NaN counts as 0). Called by Engine::Step.
     static void BeginFrame(float unscaledDt);
     // Back to the start: time 0, frame 0, scale 1, default settings (tests).
     static void Reset();

@@ -31,6 +31,8 @@ bool WriteAll(int fd, std::string_view content) {
 }  // namespace
 
 std::optional<std::string> Files::Read(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return std::nullopt;  // opens, but reads as empty
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream out;
@@ -44,7 +46,7 @@ bool Files::WriteAtomic(const std::string& path, std::string_view content) {
     std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Error("[Files] cannot write " + tmp + ": " + std::strerror(errno));
+        Log::Error("[Files] cannot write " + path + " (through " + tmp + "): " + std::strerror(errno));
         return false;
     }
     bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;

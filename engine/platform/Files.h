@@ -8,7 +8,7 @@ namespace Engine {
 // File access for saves and preferences.
 class Files {
 public:
-    // The whole file, or nothing when it cannot be read.
+    // The whole file, or nothing when it cannot be read (or is a folder).
     static std::optional<std::string> Read(const std::string& path);
     // Writes durably: a temporary file beside the target, fsync, rename over the target, fsync of the folder.
     // Either the old or the new content survives a crash. False (and a log line) on any failure.

@@ -10,6 +10,9 @@ public:
     // (~/.local/share/blockpuzzle). Created when missing. No trailing slash.
     static const std::string& PersistentDataPath();
     static void SetDataDir(const std::string& dir);
+    // The folder used when no data folder is set, from the environment (not created). Always absolute unless
+    // the account has no home folder at all.
+    static std::string DefaultDataDir();
 
     // The content folder: the one set by SetContentDir (--content-dir), else the build's content folder.
     static const std::string& ContentDir();

@@ -54,6 +54,8 @@ int32_t Prefs::GetInt(const std::string& key, int32_t defaultValue) {
     const auto& values = Loaded().values;
     auto it = values.find(key);
     if (it == values.end() || !it->is_number_integer()) return defaultValue;
+    // Unsigned values beyond int64 would wrap into range when read as int64.
+    if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return defaultValue;
     auto v = it->get<int64_t>();
     if (v < INT32_MIN || v > INT32_MAX) return defaultValue;
     return static_cast<int32_t>(v);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace Engine {
 
@@ -114,9 +116,33 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 
-// Resumes in the first frame after the wait began in which predicate() is true (checked once per frame).
+// Resumes in the first frame after the wait began in which predicate() is true (checked once per frame, only
+// while the host lives). A predicate that throws is logged and stops its routine. It may outlive what it
+// captured (another object destroyed meanwhile): capture such objects as Ref<T> and test them, not as raw
+// pointers.
+//
+// Temporaries made inside a co_await expression: GCC 12 (our compiler) copies some of them bitwise into the
+// coroutine frame and destroys both copies, so a temporary that owns memory is freed twice. Hence this type has
+// constructors (an aggregate awaiter is one of those temporaries), and a lambda written inline may only capture
+// trivially destructible values (this, pointers, numbers, handles of routines). One that captures a string, a
+// shared_ptr or a Ref must be a named local first (refused at compile time otherwise):
+//     auto ready = [target] { return !target || target->IsDone(); };   // target: Ref<View>
+//     co_await Engine::WaitUntil{ready};
 struct WaitUntil {
     std::function<bool()> predicate;
+
+    WaitUntil() = default;
+    // From a named std::function (copied) or std::move of one.
+    WaitUntil(std::function<bool()> condition) : predicate(std::move(condition)) {}  // NOLINT: WaitUntil{f}
+    // From a lambda or other callable.
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>> &&
+                                                std::is_invocable_r_v<bool, F&>>>
+    WaitUntil(F&& condition) : predicate(std::forward<F>(condition)) {  // NOLINT: WaitUntil{[..] {..}}
+        static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                      "a lambda written inside co_await WaitUntil{...} may only capture trivially destructible "
+                      "values: make it a named local first (see WaitUntil in engine/routine/Routine.h)");
+    }
+
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}

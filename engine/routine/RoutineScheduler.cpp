@@ -63,7 +63,7 @@ RoutineRun* FindRun(uint64_t id) {
     return nullptr;
 }
 
-void LogError(const RoutineRun& run, std::exception_ptr error) {
+void LogError(const RoutineRun& run, std::exception_ptr error, const char* where = "") {
     std::string what = "unknown exception";
     try {
         std::rethrow_exception(error);
@@ -73,7 +73,7 @@ void LogError(const RoutineRun& run, std::exception_ptr error) {
     }
     std::string hostName = "(gone)";
     if (Component* host = run.hostRef.Get()) hostName = host->gameObject()->name();
-    Log::Error("[Engine] Routine on \"" + hostName + "\" stopped by an exception: " + what);
+    Log::Error("[Engine] Routine on \"" + hostName + "\" stopped by an exception" + where + ": " + what);
 }
 
 // After the frame h returned control: if it ended, pop it; a finished child lets its parent resume in the
@@ -116,6 +116,27 @@ void StopRun(RoutineRun& run) {
     } else {
         run.DestroyFrames();
     }
+}
+
+// The WaitUntil condition of a run, evaluated as part of the run: a condition that stops its own routine
+// (which frees the condition) takes effect once it returned, and one that throws stops the routine like an
+// exception in its body.
+bool ConditionHolds(RoutineRun& run) {
+    if (!run.predicate) return true;
+    run.executing = true;
+    bool holds = false;
+    try {
+        holds = run.predicate();
+    } catch (...) {
+        LogError(run, std::current_exception(), " in its WaitUntil condition");
+        run.stopRequested = true;
+    }
+    run.executing = false;
+    if (run.stopRequested) {
+        run.DestroyFrames();
+        return false;
+    }
+    return holds;
 }
 
 void Compact() {
@@ -223,15 +244,20 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
 
 void RoutineScheduler::Stop(const Component* host, RoutineHandle handle) {
     RoutineRun* run = FindRun(handle.id);
+    ++g_phaseDepth;  // the frames' destructors may start or stop routines
     if (run && run->host == host) StopRun(*run);
+    --g_phaseDepth;
     Compact();
 }
 
 void RoutineScheduler::StopAll(const Component* host) {
-    // Index loop: destroying frames runs destructors, which may start routines.
+    // Index loop: destroying frames runs destructors, which may start routines (appended); the depth keeps
+    // finished runs in place until the loop is over, so that none is skipped.
+    ++g_phaseDepth;
     for (size_t i = 0; i < g_runs.size(); ++i) {
         if (g_runs[i]->host == host) StopRun(*g_runs[i]);
     }
+    --g_phaseDepth;
     Compact();
 }
 
@@ -263,7 +289,7 @@ void RoutineScheduler::RunFramePhase() {
                 run.elapsed += run.wait == WaitKind::Seconds ? Time::deltaTime() : Time::unscaledDeltaTime();
                 due = run.elapsed + kTolerance >= run.seconds;
                 break;
-            case WaitKind::Until: due = !run.predicate || run.predicate(); break;
+            case WaitKind::Until: due = ConditionHolds(run); break;
             case WaitKind::EndOfFrame:
             case WaitKind::None: break;
         }
@@ -291,10 +317,13 @@ void RoutineScheduler::RunEndOfFramePhase() {
 }
 
 void RoutineScheduler::Clear() {
+    // Routines started by destructors of the freed frames are appended and freed by the same loop.
+    ++g_phaseDepth;
     for (size_t i = 0; i < g_runs.size(); ++i) {
         g_runs[i]->executing = false;
         g_runs[i]->DestroyFrames();
     }
+    --g_phaseDepth;
     if (g_phaseDepth == 0) g_runs.clear();
 }
 

@@ -26,6 +26,7 @@ private:
     friend class Scene;
     std::shared_ptr<const Lifetime> _lifetime;
     bool _destroying = false;
+    bool _destroyRequested = false;  // Destroy was called on this very object (not only on an ancestor)
 };
 
 }  // namespace Engine

@@ -35,9 +35,12 @@ public:
     // Empties the handle.
     void Reset() { *this = Ref(); }
 
-    // Same object (two dead handles of the same object still compare equal).
-    friend bool operator==(const Ref& a, const Ref& b) { return a._ptr == b._ptr; }
-    friend bool operator!=(const Ref& a, const Ref& b) { return a._ptr != b._ptr; }
+    // Same object (two dead handles of the same object still compare equal). The lifetime token takes part, so a
+    // dead handle never equals a handle to a new object that happens to live at the same address.
+    friend bool operator==(const Ref& a, const Ref& b) {
+        return a._ptr == b._ptr && !a._life.owner_before(b._life) && !b._life.owner_before(a._life);
+    }
+    friend bool operator!=(const Ref& a, const Ref& b) { return !(a == b); }
 
 private:
     T* _ptr = nullptr;

@@ -71,6 +71,7 @@ void Scene::ActivateComponent(Component* c) {
     if (!c->_awoken) {
         c->_awoken = true;
         c->Awake();
+        if (c->IsDestroying()) return;  // destroyed in its own Awake: OnDestroy follows, no OnEnable
     }
     if (c->_enabled && !c->_live && c->_gameObject->activeInHierarchy()) {
         c->_live = true;
@@ -98,7 +99,8 @@ void Scene::Deactivate(GameObject* o) {
 }
 
 void Scene::Destroy(Object* object) {
-    if (!object || object->_destroying) return;
+    // An object already going with its parent is still marked as asked for, so moving it out does not save it.
+    if (!object || object->_destroyRequested) return;
     if (auto* t = dynamic_cast<Transform*>(object)) {
         Log::Error("[Engine] Cannot destroy the transform of \"" + t->gameObject()->name() +
                    "\"; destroy its GameObject");
@@ -114,7 +116,22 @@ void Scene::Destroy(Object* object) {
     } else {
         object->_destroying = true;
     }
+    object->_destroyRequested = true;
     g_pendingDestroy.emplace_back(object);
+}
+
+// After a re-parent: an object is being destroyed when it or one of its ancestors was asked to be.
+void Scene::Reparented(GameObject* top) {
+    Transform* parent = top->transform()->parent();
+    bool inherited = parent && parent->gameObject()->IsDestroying();
+    std::vector<GameObject*> tree;
+    CollectSubtree(top, tree);
+    for (GameObject* o : tree) {
+        Transform* p = o->transform()->parent();
+        bool above = o == top ? inherited : p->gameObject()->IsDestroying();
+        o->_destroying = o->_destroyRequested || above;
+        for (auto& c : o->_components) c->_destroying = c->_destroyRequested || o->_destroying;
+    }
 }
 
 void Scene::RunDestroyCallbacks(GameObject* o) {

@@ -19,6 +19,8 @@ public:
     // frame: from now on it gets no Start/Update/LateUpdate and its routines are not resumed; at the end of the
     // frame each object of the subtree, parents first, gets OnDisable (live components) then OnDestroy (awoken
     // components), its routines stop, and it is freed (handles then give nullptr). Repeated calls are harmless.
+    // The subtree is the one at the end of the frame: a descendant moved out of it before then (a pool taking
+    // its item back) survives, an object moved under it goes too.
     // A transform cannot be destroyed on its own (error logged).
     static void Destroy(Object* object);
     // Destroys every object at once with the same callbacks (tests and shutdown; not from inside a frame).
@@ -50,6 +52,7 @@ private:
     static void Register(std::unique_ptr<GameObject> object, Transform* parent);
     static void Attached(Component* component);
     static void ChangeHierarchy(GameObject* top, const std::function<void()>& change);
+    static void Reparented(GameObject* top);
     static void Activate(GameObject* object);
     static void Deactivate(GameObject* object);
     static void ActivateComponent(Component* component);

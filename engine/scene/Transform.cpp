@@ -90,6 +90,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
         _parent = newParent;
         SiblingList().push_back(this);
+        Scene::Reparented(gameObject());
         if (worldPositionStays) {
             SetPosition(worldPosition);
             SetRotation(worldRotation);

@@ -65,3 +65,27 @@ TEST_F(HeadlessBackendTest, SigtermGoesThroughTheQuitPath) {
     EXPECT_EQ(Engine::Time::frameCount(), 10);
     EXPECT_NE(std::find(log.begin(), log.end(), "GameManager.Quit"), log.end());
 }
+
+TEST_F(HeadlessBackendTest, ZeroOrOneFrame) {
+    struct Case {
+        int64_t frames;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {0, {"G.Awake", "G.OnEnable", "G.Quit", "G.OnDisable", "G.OnDestroy"}},
+        {1, {"G.Awake", "G.OnEnable", "G.Start", "G.Update", "G.LateUpdate", "G.Quit", "G.OnDisable", "G.OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        log.clear();
+        GameObject::Create("G")->AddComponent<Recorder>(&log);
+        int64_t framesSeen = -1;
+        Engine::RunOptions options;
+        options.Frames = c.frames;
+        options.AfterLastFrame = [&] { framesSeen = Engine::Time::frameCount(); };
+        EXPECT_EQ(Engine::HeadlessBackend::Run(options), 0);
+        EXPECT_EQ(framesSeen, c.frames);
+        EXPECT_EQ(log, c.calls) << c.frames << " frames";
+        EXPECT_TRUE(Engine::HasQuit());
+    }
+}

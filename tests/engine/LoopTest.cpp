@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "tests/engine/Recorder.h"
 #include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/LogCapture.h"
 
 using Engine::GameObject;
 using Engine::HookPhase;
@@ -163,4 +167,94 @@ TEST_F(LoopTest, DelayMadeByADelayWaitsForALaterFrame) {
     });
     StepFrames(3);
     EXPECT_EQ(frames, (std::vector<int64_t>{1, 2}));
+}
+
+TEST_F(LoopTest, NonsenseFrameTimesAndScalesFreezeTimeInsteadOfPoisoningIt) {
+    struct Case {
+        float dt;
+        float scale;
+        float expectedDelta;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {-1.0f, 1, 0}, {nan, 1, 0}, {inf, 1, 0}, {-inf, 1, 0}, {0.5f, -2, 0}, {0.5f, nan, 0}, {0.5f, 2, 1.0f},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        Engine::Time::SetTimeScale(c.scale);
+        StepFrames(3, c.dt);
+        EXPECT_EQ(Engine::Time::frameCount(), 3);
+        EXPECT_FLOAT_EQ(Engine::Time::deltaTime(), c.expectedDelta) << c.dt << " at scale " << c.scale;
+        EXPECT_FLOAT_EQ(Engine::Time::time(), 3 * c.expectedDelta) << c.dt << " at scale " << c.scale;
+        EXPECT_TRUE(std::isfinite(Engine::Time::unscaledTime()));
+    }
+}
+
+TEST_F(LoopTest, ResetBringsTheClockBackAndIsRefusedInsideAFrame) {
+    struct Resetter : Recorder {
+        using Recorder::Recorder;
+        void Update() override {
+            Recorder::Update();
+            Engine::Reset();  // would free this very component under the running update
+        }
+    };
+    Engine::Time::SetTimeScale(3);
+    GameObject* o = GameObject::Create("R");
+    o->AddComponent<Resetter>(&log);
+    o->AddComponent<Recorder>(&log);
+    LogCapture capture;
+    StepFrames(2);
+    EXPECT_TRUE(capture.Contains("Reset called from inside a frame"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "R.Update"), 4);
+    EXPECT_EQ(Engine::Time::frameCount(), 2);
+    Engine::Reset();
+    EXPECT_EQ(Engine::Time::frameCount(), 0);
+    EXPECT_EQ(Engine::Time::time(), 0.0f);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(Engine::Scene::ObjectCount(), 0u);
+    StepFrames(1);
+    EXPECT_EQ(Engine::Time::frameCount(), 1);
+}
+
+TEST_F(LoopTest, DelaysCancelThemselvesOthersOrEverything) {
+    std::vector<std::string> ran;
+    Engine::DelayHandle self, later;
+    self = Engine::Delay(0, [&] {
+        self.Cancel();  // already running: harmless
+        later.Cancel();
+        ran.push_back("self");
+    });
+    later = Engine::Delay(0, [&] { ran.push_back("later"); });
+    StepFrames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"self"}));
+    EXPECT_EQ(Engine::DelayedTasks::Count(), 0u);
+
+    ran.clear();
+    Engine::Delay(0, [&] {
+        ran.push_back("clears");
+        Engine::DelayedTasks::Clear();
+        Engine::Delay(0, [&] { ran.push_back("made after the clear"); });
+    });
+    Engine::Delay(0, [&] { ran.push_back("cleared"); });
+    StepFrames(2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"clears", "made after the clear"}));
+}
+
+TEST_F(LoopTest, HooksAddedOrRemovedInsideAHook) {
+    std::vector<std::string> ran;
+    Hooks::Id second = 0, added = 0;
+    Hooks::Add(HookPhase::PostUpdate, 0, [&] {
+        ran.push_back("first");
+        Hooks::Remove(second);  // later in the same run: does not run
+        if (!added) added = Hooks::Add(HookPhase::PostUpdate, -1, [&] { ran.push_back("added"); });
+    });
+    second = Hooks::Add(HookPhase::PostUpdate, 0, [&] { ran.push_back("second"); });
+    Hooks::Id self = 0;
+    self = Hooks::Add(HookPhase::PostUpdate, 1, [&] {
+        ran.push_back("self");
+        Hooks::Remove(self);
+    });
+    StepFrames(2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "self", "added", "first"}));
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "tests/fixtures/LogCapture.h"
@@ -52,6 +56,50 @@ TEST(Prefs, NonObjectFileCountsAsDamaged) {
     LogCapture log;
     EXPECT_EQ(Prefs::GetInt("x", 4), 4);
     EXPECT_TRUE(log.Contains("damaged"));
+}
+
+TEST(Prefs, KeysWithOddCharactersSurviveSaveAndReload) {
+    TempDataDir dir;
+    const std::vector<std::string> keys = {
+        "",           "with space",  "dots.and/slashes\\", "quote\"d",      "new\nline\ttab",
+        "Ünïcødé 🙂", "{\"json\":1}", std::string("nul\0inside", 10),   "%s%n%x",        "..",
+    };
+    for (size_t i = 0; i < keys.size(); ++i) Prefs::SetInt(keys[i], static_cast<int32_t>(i) + 1);
+    Prefs::SetString("text", std::string("nul\0value", 9));
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Reset();
+    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(Prefs::GetInt(keys[i]), static_cast<int32_t>(i) + 1) << i;
+    EXPECT_EQ(Prefs::GetString("text"), std::string("nul\0value", 9));
+}
+
+TEST(Prefs, BytesThatAreNotUtf8StillSaveAndKeepTheOtherValues) {
+    TempDataDir dir;
+    Prefs::SetInt("Level", 12);
+    Prefs::SetString("Name", "bad \xff\xfe bytes");
+    Prefs::SetInt("key \xc3", 3);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Reset();
+    LogCapture log;
+    EXPECT_EQ(Prefs::GetInt("Level"), 12);
+    EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_NE(Prefs::GetString("Name"), "") << "the text survives with its bad bytes replaced";
+}
+
+TEST(Prefs, IntegersOutOfRangeInTheFileReadAsTheDefault) {
+    struct Case {
+        const char* json;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},  {"2147483648", 77},
+        {"-2147483649", 77},       {"18446744073709551615", 77}, {"18446744073709551539", 77},
+        {"3.0", 77},               {"true", 77},                 {"\"7\"", 77},
+    };
+    for (const Case& c : cases) {
+        TempDataDir dir;
+        ASSERT_TRUE(Files::WriteAtomic(Prefs::FilePath(), std::string("{\"x\": ") + c.json + "}"));
+        EXPECT_EQ(Prefs::GetInt("x", 77), c.expected) << c.json;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -271,4 +273,152 @@ TEST_F(RoutineTest, UnstartedRoutineIsFreedWithoutRunning) {
         EXPECT_TRUE(static_cast<bool>(r));
     }
     EXPECT_TRUE(g_marks.empty());
+}
+
+TEST_F(RoutineTest, ResetFreesEverySuspendedFrameEvenWhenALocalStartsARoutine) {
+    // A local whose destructor starts a routine elsewhere (a "finish the fade" guard) while frames are freed.
+    struct StartsOnDestruction {
+        Host* other;
+        int* destroyed;
+        ~StartsOnDestruction() {
+            ++*destroyed;
+            other->StartRoutine(HoldsGuard(destroyed));
+        }
+    };
+    struct Local {
+        static Routine Body(Host* other, int* destroyed) {
+            StartsOnDestruction s{other, destroyed};
+            co_await Engine::WaitSeconds{100.0f};
+        }
+    };
+    int destroyed = 0;
+    auto* other = GameObject::Create("Other")->AddComponent<Host>();
+    host->StartRoutine(HoldsGuard(&destroyed));
+    host->StartRoutine(Local::Body(other, &destroyed));
+    for (int i = 0; i < 2; ++i) host->StartRoutine(HoldsGuard(&destroyed));
+    StepFrames(2);
+    Engine::Reset();
+    EXPECT_EQ(destroyed, 5) << "every frame's locals ran their destructors, the late one too";
+    EXPECT_EQ(Engine::RoutineScheduler::Count(), 0u);
+
+    // The same through StopAllRoutines.
+    destroyed = 0;
+    auto* h = GameObject::Create("H")->AddComponent<Host>();
+    other = GameObject::Create("Other")->AddComponent<Host>();
+    h->StartRoutine(HoldsGuard(&destroyed));
+    h->StartRoutine(Local::Body(other, &destroyed));
+    RoutineHandle last = h->StartRoutine(HoldsGuard(&destroyed));
+    h->StopAllRoutines();
+    EXPECT_FALSE(last.IsRunning());
+    EXPECT_EQ(destroyed, 3);
+    EXPECT_EQ(Engine::RoutineScheduler::Count(), 1u);  // the one started on Other
+}
+
+Routine WaitsOn(std::function<bool()> predicate) {
+    co_await Engine::WaitUntil{std::move(predicate)};
+    Mark("until");
+}
+
+TEST_F(RoutineTest, ThrowingWaitUntilConditionIsLoggedAndStopsOnlyThatRoutine) {
+    LogCapture capture;
+    int calls = 0;
+    RoutineHandle bad = host->StartRoutine(WaitsOn([&calls]() -> bool {
+        ++calls;
+        throw std::runtime_error("condition broke");
+    }));
+    RoutineHandle good = host->StartRoutine(Frames(3));
+    EXPECT_NO_THROW(StepFrames(4));
+    EXPECT_TRUE(capture.Contains("condition broke"));
+    EXPECT_FALSE(bad.IsRunning());
+    EXPECT_FALSE(good.IsRunning());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(g_marks, (std::vector<std::string>{"begin@0", "end@3"}));
+    EXPECT_EQ(Engine::RoutineScheduler::Count(), 0u);
+}
+
+TEST_F(RoutineTest, WaitUntilConditionMayStopItsOwnRoutine) {
+    // The condition's captures must stay alive while it runs, although stopping frees the wait.
+    std::string tag = "a long tag that lives on the heap, beyond the small-string buffer";
+    RoutineHandle h = host->StartRoutine(WaitsOn([this, tag]() {
+        host->StopAllRoutines();
+        Mark(tag);
+        return true;
+    }));
+    StepFrames(3);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(g_marks, (std::vector<std::string>{tag + "@1"}));
+}
+
+TEST_F(RoutineTest, StoppingTheChildsHostOrDestroyingTheParentsHost) {
+    // A parent waiting for a routine of another host: stopping that one lets the parent go on.
+    struct Waiter : Engine::Component {
+        Routine WaitFor(RoutineHandle child) {
+            co_await Engine::WaitUntil{[child] { return !child.IsRunning(); }};
+            Mark("parent-after");
+        }
+    };
+    auto* other = GameObject::Create("Other")->AddComponent<Host>();
+    RoutineHandle child = other->StartRoutine(Frames(100));
+    auto* waiter = GameObject::Create("W")->AddComponent<Waiter>();
+    waiter->StartRoutine(waiter->WaitFor(child));
+    StepFrames(2);
+    other->StopRoutine(child);
+    StepFrames(1);
+    EXPECT_EQ(g_marks, (std::vector<std::string>{"begin@0", "parent-after@3"}));
+
+    // The parent's host destroyed while its awaited child waits: both frames go, nothing runs on.
+    int destroyed = 0;
+    struct Nest : Engine::Component {
+        static Routine Inner(int* destroyed) {
+            Guard g{destroyed};
+            co_await Engine::WaitSeconds{1.0f};
+            Mark("inner-end");
+        }
+        static Routine Outer(int* destroyed) {
+            Guard g{destroyed};
+            co_await Inner(destroyed);
+            Mark("outer-end");
+        }
+    };
+    auto* nest = GameObject::Create("N")->AddComponent<Nest>();
+    nest->StartRoutine(Nest::Outer(&destroyed));
+    GameObject::Destroy(nest->gameObject());
+    StepFrames(120);
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(g_marks.back(), "parent-after@3");
+}
+
+Routine WaitsHolding(std::shared_ptr<int> token, int* destroyed) {
+    Guard g{destroyed};
+    auto ready = [token] { return *token == 1; };  // named: it owns a shared_ptr (see WaitUntil)
+    co_await Engine::WaitUntil{ready};
+    Mark("never");
+}
+
+TEST_F(RoutineTest, RoutineStoppedInWaitUntilFreesWhatTheConditionHoldsExactlyOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(Host*, RoutineHandle)> stop;
+    };
+    const Case cases[] = {
+        {"stopped by handle", [](Host* h, RoutineHandle r) { h->StopRoutine(r); }},
+        {"host destroyed", [](Host* h, RoutineHandle) { GameObject::Destroy(h->gameObject()); }},
+        {"host deactivated", [](Host* h, RoutineHandle) { h->gameObject()->SetActive(false); }},
+        {"engine reset", [](Host*, RoutineHandle) { Engine::Reset(); }},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        g_marks.clear();
+        auto token = std::make_shared<int>(0);
+        int destroyed = 0;
+        auto* h = GameObject::Create("H")->AddComponent<Host>();
+        RoutineHandle r = h->StartRoutine(WaitsHolding(token, &destroyed));
+        StepFrames(2);
+        c.stop(h, r);
+        StepFrames(1);
+        EXPECT_EQ(token.use_count(), 1) << c.name;
+        EXPECT_EQ(destroyed, 1) << c.name;
+        EXPECT_TRUE(g_marks.empty()) << c.name;
+        EXPECT_EQ(Engine::RoutineScheduler::Count(), 0u) << c.name;
+    }
 }

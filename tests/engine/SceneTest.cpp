@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -215,4 +218,202 @@ TEST(MathTypes, VectorHelpers) {
     EXPECT_FALSE(Engine::Rect(0, 0, 2, 2).Contains({2, 1}));
     EXPECT_EQ(Engine::Color::Lerp(Engine::Color::black(), Engine::Color::white(), 0.5f),
               Engine::Color(0.5f, 0.5f, 0.5f, 1));
+}
+
+// ---- handles ---------------------------------------------------------------------------------------------
+
+TEST(RefHandle, DeadHandleDiffersFromANewObjectAtTheSameAddress) {
+    struct Plain : Engine::Object {};
+    alignas(Plain) unsigned char storage[sizeof(Plain)];
+    auto* first = new (storage) Plain();
+    Ref<Engine::Object> old(first);
+    Ref<Engine::Object> oldCopy = old;
+    first->~Plain();
+    auto* second = new (storage) Plain();  // same address, new generation
+    Ref<Engine::Object> fresh(second);
+    EXPECT_FALSE(old.IsAlive());
+    EXPECT_EQ(old.Get(), nullptr);
+    EXPECT_EQ(fresh.Get(), second);
+    EXPECT_NE(old, fresh);
+    EXPECT_EQ(old, oldCopy);  // two dead handles of one object stay equal
+    EXPECT_EQ(Ref<Engine::Object>(), Ref<Engine::Object>());
+    second->~Plain();
+}
+
+TEST_F(SceneTest, HandlesToComponentsDieWithTheirObjectAndConvertToTheBase) {
+    GameObject* o = GameObject::Create("O");
+    Ref<Recorder> rec(o->AddComponent<Recorder>(&log));
+    Ref<Engine::Component> base = rec;
+    Ref<Transform> t(o->transform());
+    EXPECT_EQ(base.Get(), rec.Get());
+    GameObject::Destroy(o);
+    EXPECT_TRUE(rec.IsAlive()) << "alive until the end of the frame";
+    StepFrames(1);
+    EXPECT_FALSE(rec || base || t);
+    EXPECT_FALSE(Ref<Engine::Component>(rec));  // a dead handle converts to an empty one
+}
+
+// ---- re-entrancy of the lifecycle ------------------------------------------------------------------------
+
+TEST_F(SceneTest, ComponentDestroyedInItsAwakeGetsNoOnEnable) {
+    struct SelfDestroying : Recorder {
+        using Recorder::Recorder;
+        void Awake() override {
+            Recorder::Awake();
+            Engine::Destroy(this);
+        }
+    };
+    GameObject* o = GameObject::Create("O");
+    o->AddComponent<SelfDestroying>(&log);
+    StepFrames(1);
+    EXPECT_EQ(log, (Log{"O.Awake", "O.OnDestroy"}));
+    EXPECT_EQ(o->componentCount(), 1u);
+}
+
+TEST_F(SceneTest, ChildMovedOutOfADestroyedParentSurvives) {
+    GameObject* parent = GameObject::Create("P");
+    GameObject* kept = GameObject::Create("Kept", parent->transform());
+    GameObject* gone = GameObject::Create("Gone", parent->transform());
+    kept->AddComponent<Recorder>(&log);
+    Ref<GameObject> keptRef(kept), parentRef(parent), goneRef(gone);
+    GameObject::Destroy(parent);
+    EXPECT_TRUE(kept->IsDestroying());
+    kept->transform()->SetParent(nullptr);  // a pool takes its item back before the container goes
+    EXPECT_FALSE(kept->IsDestroying());
+    StepFrames(2);
+    EXPECT_FALSE(parentRef || goneRef);
+    ASSERT_TRUE(keptRef);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Kept.Update"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Kept.OnDestroy"), 0);
+    EXPECT_EQ(Scene::ObjectCount(), 1u);
+}
+
+TEST_F(SceneTest, ObjectMovedUnderADestroyedParentGoesWithIt) {
+    GameObject* parent = GameObject::Create("P");
+    GameObject* moved = GameObject::Create("Moved");
+    moved->AddComponent<Recorder>(&log);
+    Ref<GameObject> movedRef(moved);
+    GameObject::Destroy(parent);
+    moved->transform()->SetParent(parent->transform());
+    EXPECT_TRUE(moved->IsDestroying());
+    StepFrames(1);
+    EXPECT_FALSE(movedRef);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Moved.Update"), 0);
+}
+
+TEST_F(SceneTest, DestroyAndReparentFromInsideUpdates) {
+    // Each case acts from the Update of "Actor" (child of "Parent", sibling "Next" after it).
+    struct Actor : Recorder {
+        using Recorder::Recorder;
+        std::function<void(Actor*)> act;
+        void Update() override {
+            Recorder::Update();
+            if (act) act(this);
+            act = nullptr;
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Actor*)> act;
+        std::vector<const char*> aliveAfter;  // objects that exist after the frame
+    };
+    const Case cases[] = {
+        {"destroys its own object", [](Actor* a) { GameObject::Destroy(a->gameObject()); }, {"Parent", "Next"}},
+        {"destroys its parent", [](Actor* a) { GameObject::Destroy(a->transform()->parent()->gameObject()); }, {}},
+        {"moves itself to the roots",
+         [](Actor* a) { a->transform()->SetParent(nullptr); }, {"Parent", "Actor", "Next"}},
+        {"destroys its parent and moves the next sibling away",
+         [](Actor* a) {
+             Transform* parent = a->transform()->parent();
+             GameObject::Destroy(parent->gameObject());
+             parent->GetChild(1)->SetParent(nullptr);
+         },
+         {"Next"}},
+        {"adds and destroys a component",
+         [](Actor* a) { Engine::Destroy(a->gameObject()->AddComponent<Engine::Component>()); }, {"Parent", "Actor", "Next"}},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        GameObject* parent = GameObject::Create("Parent");
+        parent->AddComponent<Recorder>(&log);
+        GameObject::Create("Actor", parent->transform())->AddComponent<Actor>(&log)->act = c.act;
+        GameObject::Create("Next", parent->transform())->AddComponent<Recorder>(&log);
+        StepFrames(2);
+        std::vector<std::string> alive;
+        for (const char* name : {"Parent", "Actor", "Next"}) {
+            for (const char* path : {"", "Parent/"}) {
+                if (GameObject::Find(std::string(path) + name)) alive.push_back(name);
+            }
+        }
+        EXPECT_EQ(alive, std::vector<std::string>(c.aliveAfter.begin(), c.aliveAfter.end())) << c.name;
+        EXPECT_EQ(Scene::ObjectCount(), c.aliveAfter.size()) << c.name;
+    }
+}
+
+// ---- transforms ------------------------------------------------------------------------------------------
+
+TEST_F(SceneTest, WorldLocalRoundTripsThroughNestedRotationAndNonUniformScale) {
+    GameObject* a = GameObject::Create("A");
+    a->transform()->SetLocalPosition({3, -2, 0});
+    a->transform()->SetLocalRotation(30);
+    a->transform()->SetLocalScale({2, 0.5f, 1});
+    GameObject* b = GameObject::Create("B", a->transform());
+    b->transform()->SetLocalPosition({-1, 4, 0});
+    b->transform()->SetLocalRotation(-75);
+    b->transform()->SetLocalScale({0.25f, 3, 1});
+    GameObject* c = GameObject::Create("C", b->transform());
+    c->transform()->SetLocalPosition({5, 1, 2});
+    c->transform()->SetLocalRotation(200);
+    Transform* tc = c->transform();
+    for (Vector3 p : {Vector3(0, 0, 0), Vector3(1, 2, 3), Vector3(-7.5f, 0.25f, 0)}) {
+        Vector3 back = tc->InverseTransformPoint(tc->TransformPoint(p));
+        EXPECT_NEAR(back.x, p.x, 1e-4f);
+        EXPECT_NEAR(back.y, p.y, 1e-4f);
+        Vector3 v = tc->InverseTransformVector(tc->TransformVector(p));
+        EXPECT_NEAR(v.x, p.x, 1e-4f);
+        EXPECT_NEAR(v.y, p.y, 1e-4f);
+    }
+    // SetPosition then position() is exact under the whole chain.
+    tc->SetPosition({12, -4, 1});
+    EXPECT_NEAR(tc->position().x, 12.0f, 1e-4f);
+    EXPECT_NEAR(tc->position().y, -4.0f, 1e-4f);
+    // Re-parenting with worldPositionStays keeps the world position and rotation, there and back.
+    for (Transform* to : {static_cast<Transform*>(nullptr), a->transform(), b->transform()}) {
+        Vector3 before = tc->position();
+        float rotation = tc->rotation();
+        tc->SetParent(to, true);
+        EXPECT_NEAR(tc->position().x, before.x, 1e-4f);
+        EXPECT_NEAR(tc->position().y, before.y, 1e-4f);
+        EXPECT_NEAR(tc->rotation(), rotation, 1e-4f);
+    }
+    // Without it the local values are kept.
+    Vector3 local = tc->localPosition();
+    tc->SetParent(nullptr, false);
+    EXPECT_EQ(tc->localPosition(), local);
+}
+
+TEST_F(SceneTest, SiblingIndexEdges) {
+    GameObject* p = GameObject::Create("P");
+    std::vector<Transform*> kids;
+    for (const char* name : {"A", "B", "C"}) kids.push_back(GameObject::Create(name, p->transform())->transform());
+    struct Case {
+        int child;
+        int index;
+        const char* order;
+    };
+    const Case cases[] = {{0, -5, "ABC"}, {0, 2, "BCA"}, {2, 0, "ABC"}, {2, 1, "ACB"}, {0, 1000, "CBA"}, {1, 1, "CBA"}};
+    for (const Case& c : cases) {
+        Transform* moving = p->transform()->GetChild(static_cast<size_t>(c.child));
+        moving->SetSiblingIndex(c.index);
+        std::string order;
+        for (Transform* t : p->transform()->children()) order += t->gameObject()->name();
+        EXPECT_EQ(order, c.order) << c.child << " to " << c.index;
+    }
+    EXPECT_EQ(p->transform()->GetChild(3), nullptr);
+    EXPECT_EQ(p->transform()->GetSiblingIndex(), 0);  // a root counts among the roots
+    GameObject* q = GameObject::Create("Q");
+    q->transform()->SetAsFirstSibling();
+    EXPECT_EQ(Scene::Roots().front(), q->transform());
+    kids[2]->SetAsLastSibling();
+    EXPECT_EQ(kids[2]->GetSiblingIndex(), 2);
 }
