@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -14,26 +10,20 @@
 #include "framework/util/LangDefine.h"
 #include "framework/util/LocaleExtension.h"
 #include "tests/fixtures/LogCapture.h"
+#include "tests/fixtures/TempContentDir.h"
 
 namespace {
 
 class LocaleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("locale-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir / "Locale");
-        std::ofstream(dir / "Locale" / "en.json") << R"({"181": "Welcome", "68": "Link"})";
-        std::ofstream(dir / "Locale" / "de.json") << R"({"181": "Willkommen"})";
-        std::ofstream(dir / "Locale" / "fr.json") << "{ not json";
-        Engine::Paths::SetContentDir(dir.string());
+        content.Write("Locale/en.json", R"({"181": "Welcome", "68": "Link"})");
+        content.Write("Locale/de.json", R"({"181": "Willkommen"})");
+        content.Write("Locale/fr.json", "{ not json");
         Engine::Localization::Reset();
     }
-    void TearDown() override {
-        Engine::Localization::Reset();
-        Engine::Paths::Reset();
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
+    void TearDown() override { Engine::Localization::Reset(); }
+    TempContentDir content;
 };
 
 TEST_F(LocaleTest, TranslatesInTheCurrentLanguageWithEnglishFallback) {
