@@ -9,6 +9,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "control/data/DataManager.h"
 #include "framework/app/GameManager.h"
 #include "framework/config/ConfCommon.h"
 #include "framework/config/ConfigManager.h"
@@ -21,6 +22,8 @@
 #include "framework/store/StoreManager.h"
 #include "framework/store/StoreRoot.h"
 #include "puzzle/model/PlayDataDefine.h"
+#include "platform/game/AnalyzeMgr.h"
+#include "presentation/effects/EffectViewManager.h"
 #include "puzzle/model/PlayDataManager.h"
 #include "tests/fixtures/EngineFixture.h"
 #include "tests/fixtures/TempDataDir.h"
@@ -37,7 +40,10 @@ protected:
         Engine::Reset();
         GameManager::OnStep = nullptr;
         Data::Random::RandomDataManager::Release();
+        Data::DataManager::Release();
         Data::Play::PlayDataManager::Release();
+        Pfx::EffectViewManager::Release();
+        Platform::Analyze::AnalyzeMgr::Release();
         Sound::VibrateManager::Release();
         Store::StoreManager::Release();
         Config::ConfigManager::Release();
