@@ -11,6 +11,10 @@ using Pfx::EffectViewManager;
 using Pfx::PropsChangeDes;
 using Pfx::PropsChangeReason;
 
+static_assert(Message::MessageAccepts<Message::MessageCmd::OnPropsCountChange, PropsChangeDes>);
+static_assert(Message::MessageAccepts<Message::MessageCmd::OnPropsChangeFromGrid, PropsChangeDes, Engine::Vector3>);
+static_assert(Message::MessageAccepts<Message::MessageCmd::OnPropsCountChangeView, PropsChangeReason>);
+
 class EffectViewManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
