@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/GameObject.h"
+#include "control/data/DataManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/log/D.h"
 #include "framework/message/Messager.h"
@@ -20,6 +21,8 @@
 #include "framework/store/StoreRoot.h"
 #include "framework/util/CycleUtils.h"
 #include "framework/util/LocaleExtension.h"
+#include "platform/game/AnalyzeMgr.h"
+#include "presentation/effects/EffectViewManager.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
 
@@ -72,6 +75,7 @@ void GameManager::RunStep(int32_t step) {
     switch (step) {
         case 1:
             Store::StoreManager::Create(false);
+            Platform::Analyze::AnalyzeMgr::Create();
             break;
         case 5:
             Config::ConfigManager::Create();
@@ -86,9 +90,13 @@ void GameManager::RunStep(int32_t step) {
             break;
         case 9:
             Data::Play::PlayDataDefine::Init();
-            // The data managers, in their fixed order; those of the game's progression come with game control.
+            // The data managers, in their fixed order.
             Data::Play::PlayDataManager::Create();
+            Data::DataManager::Create();
             Data::Random::RandomDataManager::Create();
+            break;
+        case 10:
+            Pfx::EffectViewManager::Create();
             break;
         case 11:
             Sound::VibrateManager::Create();

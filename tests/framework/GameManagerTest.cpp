@@ -9,6 +9,10 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "control/data/AnalyzeDataManager.h"
+#include "control/data/DataManager.h"
+#include "control/data/PropsDataManager.h"
+#include "control/data/ShopDataManager.h"
 #include "framework/app/GameManager.h"
 #include "framework/config/ConfCommon.h"
 #include "framework/config/ConfigManager.h"
@@ -21,6 +25,8 @@
 #include "framework/store/StoreManager.h"
 #include "framework/store/StoreRoot.h"
 #include "puzzle/model/PlayDataDefine.h"
+#include "platform/game/AnalyzeMgr.h"
+#include "presentation/effects/EffectViewManager.h"
 #include "puzzle/model/PlayDataManager.h"
 #include "tests/fixtures/EngineFixture.h"
 #include "tests/fixtures/TempDataDir.h"
@@ -37,7 +43,10 @@ protected:
         Engine::Reset();
         GameManager::OnStep = nullptr;
         Data::Random::RandomDataManager::Release();
+        Data::DataManager::Release();
         Data::Play::PlayDataManager::Release();
+        Pfx::EffectViewManager::Release();
+        Platform::Analyze::AnalyzeMgr::Release();
         Sound::VibrateManager::Release();
         Store::StoreManager::Release();
         Config::ConfigManager::Release();
@@ -75,6 +84,13 @@ TEST_F(GameManagerTest, RunsTheStepsInOrderOnePerFrameWithASecondBeforeTheLast) 
     EXPECT_NE(Data::Random::RandomDataManager::Instance, nullptr);
     ASSERT_NE(Data::Play::PlayDataManager::Instance, nullptr);
     EXPECT_EQ(Data::Play::PlayDataManager::Instance->GridData->XSpan, Config::ConfCommon::Get(0)->GridX);
+    // The progression's data managers, the analytics door and the prop-count display queue.
+    ASSERT_NE(Data::Props::PropsDataManager::Instance, nullptr);
+    EXPECT_EQ(Data::Props::PropsDataManager::Instance->CoinCount(), Config::ConfCommon::Get(0)->PropsInitNum.at(4));
+    EXPECT_NE(Data::Shop::ShopDataManager::Instance, nullptr);
+    EXPECT_NE(Data::Analyze::AnalyzeDataManager::Instance, nullptr);
+    EXPECT_NE(Platform::Analyze::AnalyzeMgr::Inst, nullptr);
+    EXPECT_NE(Pfx::EffectViewManager::Instance, nullptr);
     // Sound is on the root object and unmuted at the end of start-up; vibration is created.
     ASSERT_NE(Sound::SoundManager::Instance, nullptr);
     EXPECT_EQ(Sound::SoundManager::Instance->gameObject(), gm->gameObject());
