@@ -33,7 +33,9 @@ void TimerDataManager::Release() {
     _owned.reset();
 }
 
-void TimerDataManager::Init() { Message::Messager::Add(Message::MessageCmd::OnUpdate, this, &TimerDataManager::OnUpdate); }
+void TimerDataManager::Init() {
+    Message::Messager::Add(Message::MessageCmd::OnUpdate, this, &TimerDataManager::OnUpdate);
+}
 
 float TimerDataManager::LeaveTime() {
     // The game controller's running play timer (LogicManager::Instance->GetLeaveTime()) is added here once the

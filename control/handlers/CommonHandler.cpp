@@ -1,6 +1,9 @@
 #include "control/handlers/CommonHandler.h"
 
+#include <string>
+
 #include "control/data/SettingsDataManager.h"
+#include "engine/Log.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/VibrateManager.h"
 
@@ -8,7 +11,18 @@ namespace Logic {
 
 using Data::Settings::SettingsDataManager;
 
+namespace {
+// The settings page exists only after start-up has created the data managers; a toggle before that changes
+// nothing and shows the switch off.
+bool NoSettings(const char* what) {
+    Engine::Log::Error(std::string("[CommonHandler] the ") + what +
+                       " switch was pressed before the settings exist; nothing changed");
+    return false;
+}
+}  // namespace
+
 bool CommonHandler::DoClickAudioSetting() {
+    if (!SettingsDataManager::Instance) return NoSettings("sound");
     SettingsDataManager& settings = *SettingsDataManager::Instance;
     settings.SwitchIsAudio();
     const bool on = settings.IsAudio();
@@ -18,6 +32,7 @@ bool CommonHandler::DoClickAudioSetting() {
 }
 
 bool CommonHandler::DoClickVibrateSetting() {
+    if (!SettingsDataManager::Instance) return NoSettings("vibration");
     SettingsDataManager& settings = *SettingsDataManager::Instance;
     settings.SwitchIsVibrate();
     const bool on = settings.IsVibrate();

@@ -116,6 +116,25 @@ TEST_F(GameManagerTest, AFreshInstallLeavesTheFirstSessionBehindWithTheHintOffAn
     EXPECT_GE(*installed, Utils::Version(1, 3, 0));
 }
 
+TEST_F(GameManagerTest, OnlyInstallsBelowOnePointThreeNotYetAdjustedNeedTheAdjustment) {
+    GameManager* gm = Boot();
+    StepFrames(100);
+    ASSERT_NE(Data::EnvDataManager::Instance, nullptr);
+    struct Case {
+        Utils::Version installed;
+        bool needed;
+    };
+    const Case cases[] = {{{1, 2, 2}, true}, {{1, 2, 9, 9}, true}, {{1, 3}, true},  // 1.3 is below 1.3.0
+                          {{1, 3, 0}, false}, {{1, 3, 0, 0}, false}, {{1, 10}, false}, {{0}, true}};
+    for (const Case& c : cases) {
+        Data::EnvDataManager::Instance->InstallVersion = c.installed;
+        EXPECT_EQ(gm->NeedsVersion130Adjustment(), c.needed) << c.installed.ToString();
+    }
+    Data::EnvDataManager::Instance->InstallVersion = Utils::Version(1, 2);
+    Data::Play::PlayDataManager::Instance->FinishDealVersion130();
+    EXPECT_FALSE(gm->NeedsVersion130Adjustment()) << "done once, never again";
+}
+
 TEST_F(GameManagerTest, TheTimerManagerIsTheFirstPerFrameListenerAndRunsOnFrameTime) {
     Boot();
     StepFrames(100);
