@@ -2,20 +2,33 @@
 
 #include "control/data/AnalyzeDataManager.h"
 #include "control/data/PropsDataManager.h"
+#include "control/data/SettingsDataManager.h"
 #include "control/data/ShopDataManager.h"
+#include "control/data/TimerDataManager.h"
+#include "framework/random/RandomDataManager.h"
+#include "puzzle/model/PlayDataManager.h"
 
 namespace Data {
 
 void DataManager::Create() {
+    Play::PlayDataManager::Create();
     Props::PropsDataManager::Create();
     Shop::ShopDataManager::Create();
+    Settings::SettingsDataManager::Create();
+    // The first subscriber of the per-frame message: its 30 s check runs before every later one.
+    Timer::TimerDataManager::Create();
     Analyze::AnalyzeDataManager::Create();
+    Random::RandomDataManager::Create();
 }
 
 void DataManager::Release() {
+    Random::RandomDataManager::Release();
     Analyze::AnalyzeDataManager::Release();
+    Timer::TimerDataManager::Release();
+    Settings::SettingsDataManager::Release();
     Shop::ShopDataManager::Release();
     Props::PropsDataManager::Release();
+    Play::PlayDataManager::Release();
 }
 
 }  // namespace Data

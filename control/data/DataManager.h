@@ -2,8 +2,8 @@
 
 namespace Data {
 
-// Creates the data managers of the game's progression in their fixed order (start-up, after the puzzle model
-// facade and before the random record).
+// Creates every data manager of the game in its fixed order (start-up, after the saved state and the
+// configuration). The environment manager exists before, from the step that loads the saved state.
 class DataManager {
 public:
     static void Create();

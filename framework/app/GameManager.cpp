@@ -11,10 +11,10 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "control/data/DataManager.h"
+#include "control/data/EnvDataManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/log/D.h"
 #include "framework/message/Messager.h"
-#include "framework/random/RandomDataManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/VibrateManager.h"
 #include "framework/store/StoreManager.h"
@@ -75,6 +75,7 @@ void GameManager::RunStep(int32_t step) {
     switch (step) {
         case 1:
             Store::StoreManager::Create(false);
+            Data::EnvDataManager::Create();
             Platform::Analyze::AnalyzeMgr::Create();
             break;
         case 5:
@@ -90,10 +91,7 @@ void GameManager::RunStep(int32_t step) {
             break;
         case 9:
             Data::Play::PlayDataDefine::Init();
-            // The data managers, in their fixed order.
-            Data::Play::PlayDataManager::Create();
             Data::DataManager::Create();
-            Data::Random::RandomDataManager::Create();
             break;
         case 10:
             Pfx::EffectViewManager::Create();
@@ -107,12 +105,25 @@ void GameManager::RunStep(int32_t step) {
             if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->IsMute = false;
             break;
         case 13:
+            if (NeedsVersion130Adjustment()) {
+                // Installs from before 1.3.0 get their game ended, the drag tutorial reset and the rate-us prompt
+                // withdrawn, once. Those steps belong to the game, tutorial and rate-us records; until they are
+                // created here the adjustment stays pending (its flag is left unset, so it still runs later).
+                Engine::Log::Info("[GameManager] install " + Data::EnvDataManager::Instance->InstallVersion.ToString() +
+                                  " predates 1.3.0; its one-time adjustment is pending");
+            }
             _hasInit = true;
             Engine::Log::Info("[GameManager] start-up finished");
             break;
         default:
             break;
     }
+}
+
+bool GameManager::NeedsVersion130Adjustment() const {
+    if (!Data::EnvDataManager::Instance || !Data::Play::PlayDataManager::Instance) return false;
+    return Data::EnvDataManager::Instance->InstallVersion < _version130 &&
+           !Data::Play::PlayDataManager::Instance->DealVersion130();
 }
 
 void GameManager::SetPixelDragThreshold() {

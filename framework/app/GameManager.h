@@ -4,6 +4,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "framework/util/Version.h"
 
 namespace Engine {
 class Camera;
@@ -39,6 +40,8 @@ public:
     bool HasInit() const { return _hasInit; }
     // The step the start-up sequence runs next (14 once it has finished).
     int32_t CurrentStep() const { return _step; }
+    // An install older than 1.3.0 whose one-time adjustment has not run yet.
+    bool NeedsVersion130Adjustment() const;
 
 protected:
     void Awake() override;
@@ -60,4 +63,6 @@ private:
 
     bool _hasInit = false;
     int32_t _step = 0;
+    // Installs older than this get the one-time adjustment of the last start-up step.
+    Utils::Version _version130{1, 3, 0};
 };

@@ -24,7 +24,8 @@ public:
     void SwitchSound(bool on) { IsSoundOn = on; }
     void SetMute(bool isMute) { IsMute = isMute; }
 
-    // Set-up: becomes Instance, makes its player on this object, starts muted, reads the sound switch.
+    // Set-up: becomes Instance, makes its player on this object, starts muted, takes the sound switch from the
+    // settings manager (from the settings record while that manager does not exist yet).
     void Init();
     // Clean-up: disposes the player (its clips).
     void Release();

@@ -1,5 +1,6 @@
 #include "framework/sound/VibrateManager.h"
 
+#include "control/data/SettingsDataManager.h"
 #include "framework/log/D.h"
 #include "framework/store/StoreRoot.h"
 
@@ -17,7 +18,9 @@ void VibrateManager::Release() {
 }
 
 void VibrateManager::Init() {
-    if (Store::StoreRoot::Inst && Store::StoreRoot::Inst->Settings) {
+    if (Data::Settings::SettingsDataManager::Instance) {
+        IsVibrateOn = Data::Settings::SettingsDataManager::Instance->IsVibrate();
+    } else if (Store::StoreRoot::Inst && Store::StoreRoot::Inst->Settings) {
         IsVibrateOn = Store::StoreRoot::Inst->Settings->IsVibrate;
     } else {
         D::Error("[VibrateManager] no saved settings; vibration stays off");

@@ -18,7 +18,7 @@ public:
     // Drops Instance (tests and shutdown).
     static void Release();
 
-    // Reads the player's vibration switch from the settings record.
+    // Takes the player's vibration switch from the settings manager (from the record when it does not exist).
     void Init();
     // The settings toggle.
     void SetVibrateState(bool on) { IsVibrateOn = on; }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "control/data/TimerDataManager.h"
 #include "engine/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
@@ -22,6 +23,12 @@ int32_t GameRound() {
 int32_t RoundSeconds() {
     const auto* root = Store::StoreRoot::Inst;
     return root && root->Timer ? root->Timer->RoundS : 0;
+}
+
+// Seconds of dragging in the current round; the timer manager keeps them outside the saved records.
+int32_t DragSeconds() {
+    const auto* timer = Data::Timer::TimerDataManager::Instance;
+    return timer ? timer->DragTimeS : 0;
 }
 
 // A value of the replay file that is not what the record needs.
@@ -158,8 +165,7 @@ void PlayRecord::SaveRound(int32_t x, int32_t y, WaitBlockType type, WaitBlockTy
     SaveStep.Time = RoundSeconds();
     SaveStep.Type = static_cast<int32_t>(fillType) - 1;
     SaveStep.RoundId = GameRound();
-    // The drag time belongs to the play timer, which keeps it outside the saved records.
-    SaveStep.DragTime = 0;
+    SaveStep.DragTime = DragSeconds();
     SaveStep.PropsId = -1;
     SaveStep.UpConfigId0 = goUpIds;
 }
@@ -170,7 +176,7 @@ void PlayRecord::SavePropsRound(int32_t propsId, int32_t x, int32_t y) {
     SaveStep.Type = static_cast<int32_t>(RecordStepType::UseProps);
     SaveStep.RoundId = GameRound();
     SaveStep.Time = RoundSeconds();
-    SaveStep.DragTime = 0;
+    SaveStep.DragTime = DragSeconds();
     SaveStep.PropsId = propsId;
 }
 

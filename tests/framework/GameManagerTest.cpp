@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "control/data/EnvDataManager.h"
+#include "control/data/SettingsDataManager.h"
+#include "control/data/TimerDataManager.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
@@ -24,6 +27,8 @@
 #include "framework/sound/VibrateManager.h"
 #include "framework/store/StoreManager.h"
 #include "framework/store/StoreRoot.h"
+#include "framework/store/StoreSerializer.h"
+#include "framework/util/Version.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "platform/game/AnalyzeMgr.h"
 #include "presentation/effects/EffectViewManager.h"
@@ -42,11 +47,10 @@ protected:
     void TearDown() override {
         Engine::Reset();
         GameManager::OnStep = nullptr;
-        Data::Random::RandomDataManager::Release();
         Data::DataManager::Release();
-        Data::Play::PlayDataManager::Release();
         Pfx::EffectViewManager::Release();
         Platform::Analyze::AnalyzeMgr::Release();
+        Data::EnvDataManager::Release();
         Sound::VibrateManager::Release();
         Store::StoreManager::Release();
         Config::ConfigManager::Release();
@@ -96,6 +100,63 @@ TEST_F(GameManagerTest, RunsTheStepsInOrderOnePerFrameWithASecondBeforeTheLast) 
     EXPECT_EQ(Sound::SoundManager::Instance->gameObject(), gm->gameObject());
     EXPECT_FALSE(Sound::SoundManager::Instance->IsMute);
     EXPECT_NE(Sound::VibrateManager::Instance, nullptr);
+}
+
+TEST_F(GameManagerTest, AFreshInstallLeavesTheFirstSessionBehindWithTheHintOffAndTheCurrentVersion) {
+    Boot();
+    StepFrames(3);  // step 1 has run: the environment exists right after the saved state
+    ASSERT_NE(Data::EnvDataManager::Instance, nullptr);
+    EXPECT_EQ(Data::Timer::TimerDataManager::Instance, nullptr);
+    EXPECT_TRUE(Data::EnvDataManager::Instance->IsFirstSession);
+    StepFrames(100);
+    ASSERT_NE(Data::Settings::SettingsDataManager::Instance, nullptr);
+    ASSERT_NE(Data::Timer::TimerDataManager::Instance, nullptr);
+    EXPECT_FALSE(GameManager::Instance->NeedsVersion130Adjustment());
+    // Sound and vibration follow the new install's switches.
+    EXPECT_TRUE(Sound::SoundManager::Instance->IsSoundOn);
+    EXPECT_TRUE(Sound::VibrateManager::Instance->IsVibrateOn);
+
+    // What reaches the file at the first save.
+    Engine::SetPaused(true);
+    auto saved = Store::StoreSerializer::TryDecode(Store::StoreSerializer::Encode(*Store::StoreRoot::Inst));
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->Common->IsFirstSession);
+    EXPECT_FALSE(saved->Settings->HasPlayHint);
+    ASSERT_TRUE(saved->Common->InstallVersion);
+    const auto installed = Utils::Version::Parse(*saved->Common->InstallVersion);
+    ASSERT_TRUE(installed);
+    EXPECT_GE(*installed, Utils::Version(1, 3, 0));
+}
+
+TEST_F(GameManagerTest, OnlyInstallsBelowOnePointThreeNotYetAdjustedNeedTheAdjustment) {
+    GameManager* gm = Boot();
+    StepFrames(100);
+    ASSERT_NE(Data::EnvDataManager::Instance, nullptr);
+    struct Case {
+        Utils::Version installed;
+        bool needed;
+    };
+    const Case cases[] = {{{1, 2, 2}, true}, {{1, 2, 9, 9}, true}, {{1, 3}, true},  // 1.3 is below 1.3.0
+                          {{1, 3, 0}, false}, {{1, 3, 0, 0}, false}, {{1, 10}, false}, {{0}, true}};
+    for (const Case& c : cases) {
+        Data::EnvDataManager::Instance->InstallVersion = c.installed;
+        EXPECT_EQ(gm->NeedsVersion130Adjustment(), c.needed) << c.installed.ToString();
+    }
+    Data::EnvDataManager::Instance->InstallVersion = Utils::Version(1, 2);
+    Data::Play::PlayDataManager::Instance->FinishDealVersion130();
+    EXPECT_FALSE(gm->NeedsVersion130Adjustment()) << "done once, never again";
+}
+
+TEST_F(GameManagerTest, TheTimerManagerIsTheFirstPerFrameListenerAndRunsOnFrameTime) {
+    Boot();
+    StepFrames(100);
+    ASSERT_NE(Data::Timer::TimerDataManager::Instance, nullptr);
+    EXPECT_EQ(Message::Messager::Count(Message::MessageCmd::OnUpdate), 1);
+    Store::TimerData& timer = *Store::StoreRoot::Inst->Timer;
+    timer.Timer = 75;
+    timer.TodayTimer = 5;
+    StepFrames(30 * 60 + 1);
+    EXPECT_EQ(timer.LastTodayTimeS, 70);
 }
 
 TEST_F(GameManagerTest, CreationFixesTheFrameSettingsAndSwitchesTheGameLogOffUnlessALogWasAskedFor) {

@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "framework/util/DateTime.h"
+#include "framework/util/Version.h"
+
+namespace Data {
+
+// The facts of the installation and of this launch: install time and version, the running version, whether
+// this is the first session and whether today is the install day. Created right after the saved state is
+// loaded, before every other data manager.
+class EnvDataManager {
+public:
+    static inline EnvDataManager* Instance = nullptr;
+
+    // The running application's version text.
+    static inline std::string AppVersion = BLOCKPUZZLE_VERSION;
+
+    // Copy of the common record's install time.
+    Utils::DateTime InstallTime;
+    // The common record's install version; the running version when the record's text is missing or is not a
+    // version number (logged), so bad data never looks like an old install.
+    Utils::Version InstallVersion;
+    // The running application's version.
+    Utils::Version CurVersion;
+    // True only in the launch in which the common record still had its first-session flag set.
+    bool IsFirstSession = false;
+    // Start of the day of the last day change handled.
+    Utils::DateTime LastDayTime;
+    // Today is the install day.
+    bool IsFirstDay = false;
+
+    // Creates Instance and runs Init (replacing an earlier one).
+    static void Create();
+    // Drops Instance (tests and shutdown).
+    static void Release();
+
+    // Takes the install facts from the common record and clears its first-session flag.
+    void Init();
+
+private:
+    // Seconds of frame time accumulated toward the next day check.
+    float _curCrossDayTime = 0.0f;
+
+    static inline std::unique_ptr<EnvDataManager> _owned;
+};
+
+}  // namespace Data
