@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/GameObject.h"
+#include "control/data/GuideDataManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/log/D.h"
 #include "framework/message/Messager.h"
@@ -22,6 +23,7 @@
 #include "framework/util/LocaleExtension.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
+#include "tutorial/GuideManager.h"
 
 void GameManager::Awake() {
     Instance = this;
@@ -88,12 +90,15 @@ void GameManager::RunStep(int32_t step) {
             Data::Play::PlayDataDefine::Init();
             // The data managers, in their fixed order; those of the game's progression come with game control.
             Data::Play::PlayDataManager::Create();
+            Data::Guide::GuideDataManager::Create();
             Data::Random::RandomDataManager::Create();
             break;
         case 11:
             Sound::VibrateManager::Create();
             break;
         case 12:
+            // The tutorial scheduler follows the play view and comes before the turn engine and the controller.
+            gameObject()->AddComponent<Logic::Guide::GuideManager>();
             if (Store::StoreRoot::Inst && !Store::StoreRoot::Inst->Common->HasSendResolution)
                 Store::StoreRoot::Inst->Common->HasSendResolution = true;
             if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->IsMute = false;
