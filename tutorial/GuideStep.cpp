@@ -36,7 +36,8 @@ void GuideStep::OnInit(const GuideStepConfig* config, FinishCallBack finishCallB
         }
         action->InitGroupStep(groupId, position++);
         action->OnInit(actionConfig, [this](GuideAction* finished) { OnFinishAction(finished); });
-        _actions.Add(action->Id, std::move(action));
+        const int32_t id = action->Id;
+        _actions.Add(id, std::move(action));
     }
 }
 

@@ -22,6 +22,8 @@
 #include "framework/store/StoreRoot.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
+#include "control/data/GuideDataManager.h"
+#include "tutorial/GuideManager.h"
 #include "tests/fixtures/EngineFixture.h"
 #include "tests/fixtures/TempDataDir.h"
 
@@ -37,6 +39,7 @@ protected:
         Engine::Reset();
         GameManager::OnStep = nullptr;
         Data::Random::RandomDataManager::Release();
+        Data::Guide::GuideDataManager::Release();
         Data::Play::PlayDataManager::Release();
         Sound::VibrateManager::Release();
         Store::StoreManager::Release();
@@ -80,6 +83,26 @@ TEST_F(GameManagerTest, RunsTheStepsInOrderOnePerFrameWithASecondBeforeTheLast) 
     EXPECT_EQ(Sound::SoundManager::Instance->gameObject(), gm->gameObject());
     EXPECT_FALSE(Sound::SoundManager::Instance->IsMute);
     EXPECT_NE(Sound::VibrateManager::Instance, nullptr);
+}
+
+TEST_F(GameManagerTest, TheTutorialRecordExistsFromStepNineAndTheSchedulerFromStepTwelve) {
+    // What exists when each step begins (the observer runs before the step's work).
+    std::vector<std::pair<bool, bool>> seen;  // (record manager, scheduler), per step
+    GameManager::OnStep = [&](int32_t, int64_t) {
+        seen.emplace_back(Data::Guide::GuideDataManager::Instance != nullptr,
+                          Logic::Guide::GuideManager::Instance != nullptr);
+    };
+    GameManager* gm = Boot();
+    StepFrames(200);
+    ASSERT_EQ(seen.size(), 14u);
+    for (size_t step = 0; step < 14; ++step) {
+        EXPECT_EQ(seen[step].first, step >= 10) << "step " << step;
+        EXPECT_EQ(seen[step].second, step >= 13) << "step " << step;
+    }
+    ASSERT_NE(Logic::Guide::GuideManager::Instance, nullptr);
+    EXPECT_EQ(Logic::Guide::GuideManager::Instance->gameObject(), gm->gameObject());
+    // Created with the record: the next-block guide counts as done.
+    EXPECT_TRUE(Store::StoreRoot::Inst->Guide->HasNextGuided);
 }
 
 TEST_F(GameManagerTest, CreationFixesTheFrameSettingsAndSwitchesTheGameLogOffUnlessALogWasAskedFor) {
