@@ -43,7 +43,9 @@ public:
     std::vector<std::string> heard;
 
 private:
-    static std::string Hide(const char* name, bool isDelay) { return std::string(name) + (isDelay ? "(true)" : "(false)"); }
+    static std::string Hide(const char* name, bool isDelay) {
+        return std::string(name) + (isDelay ? "(true)" : "(false)");
+    }
 };
 
 class GuideDataManagerTest : public ::testing::Test {

@@ -86,7 +86,8 @@ public:
 
 private:
     void Write(const char* what) {
-        if (Log && !_name.empty()) Log->push_back(_name + "." + what + "@" + std::to_string(Engine::Time::frameCount()));
+        if (Log && !_name.empty())
+            Log->push_back(_name + "." + what + "@" + std::to_string(Engine::Time::frameCount()));
     }
     std::shared_ptr<const TestActionConfig> _typed;
     std::string _name;
@@ -95,7 +96,8 @@ private:
 
 // A step of test actions.
 inline Logic::Guide::GuideStepConfig Step(std::vector<std::shared_ptr<const Logic::Guide::GuideActionConfig>> actions,
-                                          bool forbidDrag = false, bool forbidRotate = false, float delayFinish = 0.0f) {
+                                          bool forbidDrag = false, bool forbidRotate = false,
+                                          float delayFinish = 0.0f) {
     Logic::Guide::GuideStepConfig step;
     step.Actions = std::move(actions);
     step.IsForbidDrag = forbidDrag;

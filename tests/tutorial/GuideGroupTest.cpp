@@ -116,7 +116,8 @@ TEST_F(GuideGroupTest, AnActionsOwnForbidFallsWithItsRelease) {
 }
 
 TEST_F(GuideGroupTest, AnActionReportedFinishedTwiceCountsOnce) {
-    Logic::Guide::GuideStepConfig config = Step({Act(TestActionConfig::OnDemand, "a"), Act(TestActionConfig::OnDemand, "b")});
+    Logic::Guide::GuideStepConfig config =
+        Step({Act(TestActionConfig::OnDemand, "a"), Act(TestActionConfig::OnDemand, "b")});
     GuideStep step;
     int32_t finished = 0;
     step.OnInit(&config, [&] { ++finished; }, 0, 0);

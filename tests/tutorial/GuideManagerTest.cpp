@@ -22,7 +22,9 @@ protected:
         return [this, name](DragGuideOperate op) { sent.push_back(name + ":" + std::to_string(static_cast<int>(op))); };
     }
     // A stand-in for a registering action (only its id is used).
-    std::shared_ptr<Logic::Guide::GuideAction> NewAction() { return Logic::Guide::GuideActionRegistry::Create("TestAction"); }
+    std::shared_ptr<Logic::Guide::GuideAction> NewAction() {
+        return Logic::Guide::GuideActionRegistry::Create("TestAction");
+    }
 
     std::vector<std::string> sent;
 };
