@@ -1,6 +1,7 @@
 #include "control/data/DataManager.h"
 
 #include "control/data/AnalyzeDataManager.h"
+#include "control/data/GuideDataManager.h"
 #include "control/data/PropsDataManager.h"
 #include "control/data/SettingsDataManager.h"
 #include "control/data/ShopDataManager.h"
@@ -13,6 +14,7 @@ namespace Data {
 void DataManager::Create() {
     Play::PlayDataManager::Create();
     Props::PropsDataManager::Create();
+    Guide::GuideDataManager::Create();
     Shop::ShopDataManager::Create();
     Settings::SettingsDataManager::Create();
     // The first subscriber of the per-frame message: its 30 s check runs before every later one.
@@ -27,6 +29,7 @@ void DataManager::Release() {
     Timer::TimerDataManager::Release();
     Settings::SettingsDataManager::Release();
     Shop::ShopDataManager::Release();
+    Guide::GuideDataManager::Release();
     Props::PropsDataManager::Release();
     Play::PlayDataManager::Release();
 }

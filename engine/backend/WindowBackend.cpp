@@ -13,6 +13,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
@@ -105,6 +106,7 @@ int WindowBackend::Run(const RunOptions& options) {
     Log::Info(std::string("[Engine] Window ") + std::to_string(Screen::Width()) + "x" +
               std::to_string(Screen::Height()) + " with renderer " + (info.name ? info.name : "?"));
 
+    Input::Install();  // the keyboard hears this window's key events
     Hooks::Id eventsHook = Hooks::Add(HookPhase::Input, HookOrder::Events, DispatchQueuedEvents);
     // With a presenter it clears and draws; without one every frame is cleared here.
     const bool presented = static_cast<bool>(g_presenter.FrameDrawn);

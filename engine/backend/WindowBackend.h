@@ -19,7 +19,8 @@ namespace Engine {
 // in the Input phase (HookOrder::Events). Without a presenter each frame is cleared to ClearColor() in the Render
 // phase (HookOrder::Clear) and presented after Step. With a presenter (the render pass, see WindowPresenter) the
 // presenter draws, a frame is presented only when it says so, and an idle frame is followed by a wait for events
-// of at most IdleWaitMilliseconds instead of the frame-rate cap.
+// of at most IdleWaitMilliseconds instead of the frame-rate cap. The keyboard (Input) takes its key presses from
+// the same events.
 struct WindowPresenter {
     std::function<void(SDL_Renderer*)> Opened;  // once the window and its renderer exist
     std::function<void()> Closing;              // after the scene was cleared, before the renderer is destroyed

@@ -14,6 +14,7 @@ enum class HookPhase { Input, PostUpdate, Render, Reset };
 // Orders within a phase (lower first; equal orders run in registration order).
 namespace HookOrder {
 constexpr int Events = 0;       // Input: the window back end hands its queued events to listeners
+constexpr int Keys = 50;        // Input: the keyboard's presses of the frame
 constexpr int Pointer = 100;    // Input: pointer/event system
 constexpr int Tweens = 100;     // PostUpdate
 constexpr int Animation = 200;  // PostUpdate

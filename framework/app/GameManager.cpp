@@ -25,6 +25,7 @@
 #include "presentation/effects/EffectViewManager.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
+#include "tutorial/GuideManager.h"
 
 void GameManager::Awake() {
     Instance = this;
@@ -100,6 +101,8 @@ void GameManager::RunStep(int32_t step) {
             Sound::VibrateManager::Create();
             break;
         case 12:
+            // The tutorial scheduler follows the play view and comes before the turn engine and the controller.
+            gameObject()->AddComponent<Logic::Guide::GuideManager>();
             if (Store::StoreRoot::Inst && !Store::StoreRoot::Inst->Common->HasSendResolution)
                 Store::StoreRoot::Inst->Common->HasSendResolution = true;
             if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->IsMute = false;

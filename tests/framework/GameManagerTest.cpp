@@ -33,6 +33,8 @@
 #include "platform/game/AnalyzeMgr.h"
 #include "presentation/effects/EffectViewManager.h"
 #include "puzzle/model/PlayDataManager.h"
+#include "control/data/GuideDataManager.h"
+#include "tutorial/GuideManager.h"
 #include "tests/fixtures/EngineFixture.h"
 #include "tests/fixtures/TempDataDir.h"
 
@@ -157,6 +159,26 @@ TEST_F(GameManagerTest, TheTimerManagerIsTheFirstPerFrameListenerAndRunsOnFrameT
     timer.TodayTimer = 5;
     StepFrames(30 * 60 + 1);
     EXPECT_EQ(timer.LastTodayTimeS, 70);
+}
+
+TEST_F(GameManagerTest, TheTutorialRecordExistsFromStepNineAndTheSchedulerFromStepTwelve) {
+    // What exists when each step begins (the observer runs before the step's work).
+    std::vector<std::pair<bool, bool>> seen;  // (record manager, scheduler), per step
+    GameManager::OnStep = [&](int32_t, int64_t) {
+        seen.emplace_back(Data::Guide::GuideDataManager::Instance != nullptr,
+                          Logic::Guide::GuideManager::Instance != nullptr);
+    };
+    GameManager* gm = Boot();
+    StepFrames(200);
+    ASSERT_EQ(seen.size(), 14u);
+    for (size_t step = 0; step < 14; ++step) {
+        EXPECT_EQ(seen[step].first, step >= 10) << "step " << step;
+        EXPECT_EQ(seen[step].second, step >= 13) << "step " << step;
+    }
+    ASSERT_NE(Logic::Guide::GuideManager::Instance, nullptr);
+    EXPECT_EQ(Logic::Guide::GuideManager::Instance->gameObject(), gm->gameObject());
+    // Created with the record: the next-block guide counts as done.
+    EXPECT_TRUE(Store::StoreRoot::Inst->Guide->HasNextGuided);
 }
 
 TEST_F(GameManagerTest, CreationFixesTheFrameSettingsAndSwitchesTheGameLogOffUnlessALogWasAskedFor) {
