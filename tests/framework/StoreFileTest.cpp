@@ -176,8 +176,8 @@ TEST_F(StoreFileTest, BothCopiesDamagedStartsFresh) {
 TEST_F(StoreFileTest, FailedWriteReportsFalseAndChangesNothing) {
     StoreManager::Create(false);
     SaveWithHammers(31);  // A; next save goes to B
-    // Block copy B: a folder in its place makes the final rename fail (this works even as root).
-    std::filesystem::create_directories(PathB() + "/blocker");
+    // Block copy B: a folder where its temporary file goes makes the write fail (this works even as root).
+    std::filesystem::create_directories(PathB() + ".tmp/blocker");
     LogCapture log;
     StoreRoot::Inst->Props->HammerCount = 32;
     EXPECT_FALSE(StoreManager::Instance->Save());
@@ -186,7 +186,7 @@ TEST_F(StoreFileTest, FailedWriteReportsFalseAndChangesNothing) {
     EXPECT_EQ(Prefs::GetInt("StoreStoreData"), 1);
     EXPECT_EQ(FlagOnDisk(), 1);
 
-    std::filesystem::remove_all(PathB());
+    std::filesystem::remove_all(PathB() + ".tmp");
     EXPECT_TRUE(StoreManager::Instance->Save());
     EXPECT_EQ(FlagOnDisk(), 0);
     Restart();
