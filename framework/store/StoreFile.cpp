@@ -92,7 +92,8 @@ std::optional<std::string> StoreFile::Scramble(std::string_view text, std::strin
 
 StoreFile::StoreFile(const std::string& fileName, const std::string& secret) : _secret(secret) {
     std::string folder = Engine::Paths::PersistentDataPath() + "/Store";
-    if (!Engine::Files::CreateDirectories(folder)) Engine::Log::Error("[StoreFile] cannot create " + folder);
+    if (!Engine::Files::CreateDirectories(folder))
+        Engine::Log::Error("[StoreFile] cannot create the store folder " + folder + "; saving will fail");
     _storePathA = folder + "/A" + fileName;
     _storePathB = folder + "/B" + fileName;
     _flagKey = "Store" + fileName;
