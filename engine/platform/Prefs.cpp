@@ -41,8 +41,9 @@ State& Loaded() {
     if (!text) {
         if (why == "is missing") return s;
         Log::Error("[Prefs] " + s.path + " " + why + "; starting with empty preferences");
-        // A damaged regular file may still hold something worth a look; anything else is replaced as it is.
-        s.keepAside = why == "is too large";
+        // A regular file that cannot be used may still hold something worth a look; anything else (a folder,
+        // a FIFO, a device) is replaced as it is.
+        s.keepAside = Files::IsRegularFile(s.path);
         return s;
     }
     try {

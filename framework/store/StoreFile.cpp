@@ -184,13 +184,18 @@ std::optional<std::string> StoreFile::LoadBackup(const Accept& accept) {
 
 std::optional<std::string> StoreFile::Load(const Accept& accept) {
     _safeA = _safeB = false;
-    if (!_flagKnown && Engine::Files::Exists(_storePathA) && Engine::Files::Exists(_storePathB)) {
+    bool hasA = Engine::Files::Exists(_storePathA);
+    bool hasB = Engine::Files::Exists(_storePathB);
+    if (!_flagKnown && hasA && hasB) {
         // Without the preference, the copy written last is the newest.
         auto timeA = Engine::Files::ModifiedTime(_storePathA);
         auto timeB = Engine::Files::ModifiedTime(_storePathB);
         if (timeA && timeB && *timeA != *timeB) _isStoreA = *timeB > *timeA;
         Engine::Log::Info(std::string("[StoreFile] the preference naming the newest copy is missing; copy ") +
                           (_isStoreA ? "B" : "A") + " was written last");
+    } else if (!_flagKnown && hasA != hasB) {
+        // Without the preference, a lone copy is the newest.
+        _isStoreA = hasB;
     }
     const std::string& newest = _isStoreA ? _storePathB : _storePathA;
     const std::string& older = _isStoreA ? _storePathA : _storePathB;

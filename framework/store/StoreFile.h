@@ -19,7 +19,7 @@ public:
     StoreFile(const std::string& fileName, const std::string& secret);
 
     // The unscrambled text of the newest copy. The preference names it; when the preference does not (missing,
-    // not 0 or 1, preferences unreadable) and both copies exist, the copy written last is the newest. Only
+    // not 0 or 1, preferences unreadable), the copy written last (or the only one) is the newest. Only
     // regular files up to a few megabytes are read. When the newest copy is missing, unreadable, empty or
     // rejected by `accept`, the other copy is tried; when that one is used, the next save goes to the broken copy
     // so that the good one stays until a newer save exists. A damaged copy is kept beside itself under a free

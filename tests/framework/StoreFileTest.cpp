@@ -217,6 +217,14 @@ TEST_F(StoreFileTest, WithoutThePreferenceTheCopyWrittenLastIsLoaded) {
         Restart();
         EXPECT_EQ(StoreRoot::Inst->Props->HammerCount, 53);
     }
+    // A lone copy is the newest, wherever it is: no warning about a missing newest copy.
+    Files::Remove(PathB());
+    Files::Remove(Prefs::FilePath());
+    LogCapture log;
+    Restart();
+    EXPECT_EQ(StoreRoot::Inst->Props->HammerCount, 53);
+    EXPECT_FALSE(log.Contains("missing; loaded the older copy"));
+    EXPECT_FALSE(StoreManager::Instance->File()->IsStoreA()) << "the next save goes to the other copy";
 }
 
 TEST_F(StoreFileTest, CopyThatIsAFolderOrAFifoIsSkippedAndTheOtherCopyWritten) {
