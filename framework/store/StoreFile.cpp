@@ -139,10 +139,18 @@ std::string StoreFile::KeepDamaged(const std::string& path) {
         safe = true;
         return {};
     }
-    auto data = Engine::Files::Read(path);
     std::string backup = Engine::Files::FreeBackupPath(path);
     std::string why;
-    if (!data || !Engine::Files::WriteAtomic(backup, *data, &why)) {
+    bool kept = false;
+    if (auto data = Engine::Files::Read(path, Engine::JsonLimits::MaxFileBytes)) {
+        kept = Engine::Files::WriteAtomic(backup, *data, &why);
+    } else {
+        // Too large to be a save: copied as it is rather than read into memory.
+        std::error_code ec;
+        kept = std::filesystem::copy_file(path, backup, std::filesystem::copy_options::none, ec);
+        if (ec) why = ec.message();
+    }
+    if (!kept) {
         Engine::Log::Error("[StoreFile] cannot keep the damaged copy as " + backup + (why.empty() ? "" : " (" + why + ")") +
                            "; it will not be overwritten");
         return {};

@@ -126,6 +126,8 @@ TEST_F(StoreFileTest, DamagedNewestCopyLoadsTheOlderOne) {
              Files::WriteAtomic(p, *StoreFile::Scramble("{\"Props\":{\"HammerCount\":\"3\"}}", StoreKey::Default()));
          }},
         {"missing", [](const std::string& p) { Files::Remove(p); }},
+        // A save is a few kilobytes; megabytes are damage (and are kept aside without being read into memory).
+        {"too large", [](const std::string& p) { Files::WriteAtomic(p, std::string(5 << 20, ' ')); }},
     };
     for (const auto& d : damages) {
         SCOPED_TRACE(d.name);
@@ -144,6 +146,9 @@ TEST_F(StoreFileTest, DamagedNewestCopyLoadsTheOlderOne) {
         EXPECT_TRUE(log.Contains("loaded the older copy A")) << d.name;
         // The next save replaces the broken copy and leaves the good one alone.
         EXPECT_FALSE(StoreManager::Instance->File()->IsStoreA());
+        if (std::string(d.name) == "too large") {
+            EXPECT_EQ(std::filesystem::file_size(PathB() + ".bad"), size_t{5} << 20);
+        }
         SaveWithHammers(23);
         EXPECT_EQ(Files::Read(PathA()), olderContent);
         EXPECT_EQ(FlagOnDisk(), 0);
