@@ -54,7 +54,8 @@ template <typename T>
 bool ResetFits(const StoreResetValue& reset) {
     if (std::holds_alternative<StoreReset::Keep>(reset)) return true;
     if constexpr (std::is_same_v<T, bool>) return std::holds_alternative<bool>(reset);
-    if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) return std::holds_alternative<int64_t>(reset);
+    if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>)
+        return std::holds_alternative<int64_t>(reset);
     if constexpr (std::is_same_v<T, Utils::DateTime>) return std::holds_alternative<StoreReset::Now>(reset);
     if constexpr (std::is_same_v<T, std::optional<std::string>>)
         return std::holds_alternative<StoreReset::AppVersion>(reset);

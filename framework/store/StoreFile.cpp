@@ -151,8 +151,8 @@ std::string StoreFile::KeepDamaged(const std::string& path) {
         if (ec) why = ec.message();
     }
     if (!kept) {
-        Engine::Log::Error("[StoreFile] cannot keep the damaged copy as " + backup + (why.empty() ? "" : " (" + why + ")") +
-                           "; it will not be overwritten");
+        Engine::Log::Error("[StoreFile] cannot keep the damaged copy as " + backup +
+                           (why.empty() ? "" : " (" + why + ")") + "; it will not be overwritten");
         return {};
     }
     // The backup keeps the copy's time, so that backups can be tried newest first.
