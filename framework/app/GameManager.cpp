@@ -134,10 +134,17 @@ void GameManager::SetPixelDragThreshold() {
     Engine::EventSystem::current()->pixelDragThreshold = static_cast<int32_t>(DragThreshold * static_cast<float>(side));
 }
 
-void GameManager::SaveStore(const char* reason) {
-    if (!Store::StoreManager::Instance) return;
-    if (!Store::StoreManager::Instance->Save())
-        Engine::Log::Error(std::string("[GameManager] saving on ") + reason + " failed");
+bool GameManager::SaveStore(const char* reason) {
+    if (!Store::StoreManager::Instance) return true;
+    std::string why;
+    if (Store::StoreManager::Instance->Save(&why)) return true;
+    if (std::string(reason) == "quit") {
+        // Reported once, by the program's exit (one line and exit code 1).
+        QuitSaveError = why;
+    } else {
+        Engine::Log::Error(std::string("[GameManager] saving on ") + reason + " failed: " + why);
+    }
+    return false;
 }
 
 void GameManager::OnApplicationPause(bool paused) {
