@@ -20,6 +20,7 @@
 #include "framework/store/StoreRoot.h"
 #include "framework/util/CycleUtils.h"
 #include "framework/util/LocaleExtension.h"
+#include "presentation/board/PlayViewFactory.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
 
@@ -94,6 +95,9 @@ void GameManager::RunStep(int32_t step) {
             Sound::VibrateManager::Create();
             break;
         case 12:
+            // The board's views; the tutorial, the turn engine and the game controller join this step as they
+            // are built.
+            Board::PlayViewFactory::CreatePlayViewManager();
             if (Store::StoreRoot::Inst && !Store::StoreRoot::Inst->Common->HasSendResolution)
                 Store::StoreRoot::Inst->Common->HasSendResolution = true;
             if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->IsMute = false;
