@@ -173,10 +173,32 @@ void GridView::InitPlayHint() { BuildOverlay(HolderId::Effect, false, 200, _grid
 
 void GridView::InitLightningHint() { BuildOverlay(HolderId::Effect, true, 205, _gridLightningHint); }
 
+namespace {
+// The kind of a view, read from the view itself: on a new game the model may already have let go of the
+// elements that the views still name.
+::Data::Play::ElementType KindOf(const ElementView* view) {
+    using ::Data::Play::ElementType;
+    if (dynamic_cast<const ColorView*>(view)) return ElementType::Color;
+    if (dynamic_cast<const BlankView*>(view)) return ElementType::Blank;
+    if (dynamic_cast<const SnagView*>(view)) return ElementType::Snag;
+    if (dynamic_cast<const CrossBombView*>(view)) return ElementType::CrossBomb;
+    if (dynamic_cast<const CountBlockView*>(view)) return ElementType::CountBlock;
+    return ElementType::None;
+}
+}  // namespace
+
 void GridView::Reload() {
-    std::vector<std::pair<ElementData*, ElementView*>> views(_elementViews.begin(), _elementViews.end());
+    std::vector<ElementView*> views;
+    views.reserve(_elementViews.Count());
+    for (const auto& entry : _elementViews) views.push_back(entry.second);
     _elementViews.Clear();
-    for (auto& [element, view] : views) RecycleElement(element ? element->Type : ::Data::Play::ElementType::None, view);
+    for (ElementView* view : views) {
+        if (!view) continue;
+        // Unbound first, so that resetting the view reads nothing of an element that may be gone.
+        view->Clear();
+        view->Reload();
+        _itemViewCache.PushElement(KindOf(view), view);
+    }
     SetHighFillEffect(false);
     if (_tileView) _tileView->PlayAnim(false);
 }

@@ -23,6 +23,10 @@ bool ItemView::ReadMaterial(std::shared_ptr<Engine::Material>& out, const nlohma
     return true;
 }
 
+void ItemView::Awake() {
+    if (_renderer) _renderer->GetPropertyBlock(_propertyBlock);
+}
+
 void ItemView::Init(::Data::Play::ItemData* item) {
     IsGray = false;
     Reload();

@@ -63,6 +63,8 @@ public:
     float CurGray() const { return _curGray; }
 
 protected:
+    // Starts the gray values from the main sprite's own.
+    void Awake() override;
     // Reads a built-in material name ("Gray", "Mask") from a template.
     static bool ReadMaterial(std::shared_ptr<Engine::Material>& out, const nlohmann::json& j, std::string& err);
     // Kills the tweens of the view's transform, its own sprites and its gray value.

@@ -300,3 +300,24 @@ TEST_F(GridViewNoAnchorTest, TheBoardIsAnchoredAtTheOriginAndTheMissingNameLogge
 }
 
 }  // namespace
+
+namespace {
+
+// A new game may empty the model before the board: recycling the views then reads none of the freed elements
+// (the sanitizer build would stop on it) and puts each view back into its own kind's pool.
+TEST_F(GridViewTest, ReloadAfterTheModelLetGoOfItsElementsIsSafe) {
+    AsciiBoard::Fill(Model(), {". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
+                               ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
+                               ". . . . . . . .", "R2 X S C N . . G"});
+    Model().GetCellAt(0, 0)->Element->SetLoadItem(Data::Play::LoadItemType::Lightning);
+    const size_t snags = grid->ViewCache().Count(ElementType::Snag);
+    Board::PlayViewManager::Instance->Restore();
+    EXPECT_EQ(grid->ViewCache().Count(ElementType::Snag), snags - 1);
+    Model().Reload();
+    Board::PlayViewManager::Instance->Reload();
+    EXPECT_EQ(grid->ElementViewCount(), 0u);
+    EXPECT_EQ(grid->ViewCache().Count(ElementType::Snag), snags);
+    StepFrames(2);
+}
+
+}  // namespace
