@@ -237,3 +237,31 @@ TEST_F(BoardScreenshot, TheBoardReadsAsItsTextAndJoinsOnlyInsideBlocks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stack near the top: the glow over the top rows and a warning mark above each column that reaches them.
+TEST_F(BoardScreenshot, AHighStackShowsTheWarningAboveItsColumns) {
+    AsciiBoard::Fill(Model(), {". . . . . . . .", ". . . G . . . .", "Y . . B . . . .", "Y . . B . . . R",
+                               "B . . R . . . R", "B . . R G . . G", "G R . Y G . B G", "G R . Y B . B Y",
+                               "R B G Y B R B Y", "R B G R R Y G B"});
+    Board::PlayViewManager::Instance->Restore();
+    StepFrames(40);
+    Draw();
+    ASSERT_TRUE(frame.SavePng(ShotPath("BoardHighFillScreenshot")));
+    // Marks over columns 0 and 3 (elements in the top three rows), none over column 1.
+    auto markAt = [this](int32_t x) {
+        const Engine::Vector3 p = grid->GetWorldPosFromPoint(x, kGridY - 1);
+        return At(p.x - 0.15f, p.y + 1.0f);  // the mark's red, left of its "!"
+    };
+    const Color mark = markAt(0);
+    EXPECT_GT(mark.r, 0.8f);
+    EXPECT_LT(mark.g, 0.5f);
+    EXPECT_GT(markAt(3).r, 0.8f);
+    EXPECT_LT(markAt(1).r, 0.5f);
+    // The glow reddens the empty top cells.
+    const Color glowing = Sample(1.27f, 9.27f);
+    EXPECT_GT(glowing.r, glowing.b);
+}
+
+}  // namespace
