@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/app/GameManager.h"
 #include "framework/log/D.h"
+#include "framework/util/TapListener.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ void BuildScene() {
     Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
     camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     camera->AddComponent<Engine::Camera>();
+    // Taps anywhere on the screen reach the game as world positions (the board turns them into cell clicks).
+    camera->AddComponent<Utils::TapListener>();
     Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
 }
 

@@ -22,6 +22,7 @@
 #include "framework/util/CycleUtils.h"
 #include "framework/util/LocaleExtension.h"
 #include "platform/game/AnalyzeMgr.h"
+#include "presentation/board/PlayViewFactory.h"
 #include "presentation/effects/EffectViewManager.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
@@ -101,7 +102,8 @@ void GameManager::RunStep(int32_t step) {
             Sound::VibrateManager::Create();
             break;
         case 12:
-            // The tutorial scheduler follows the play view and comes before the turn engine and the controller.
+            // The board's views, then the tutorial scheduler; the turn engine and the game controller follow.
+            Board::PlayViewFactory::CreatePlayViewManager();
             gameObject()->AddComponent<Logic::Guide::GuideManager>();
             if (Store::StoreRoot::Inst && !Store::StoreRoot::Inst->Common->HasSendResolution)
                 Store::StoreRoot::Inst->Common->HasSendResolution = true;
