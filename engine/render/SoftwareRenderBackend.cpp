@@ -93,6 +93,7 @@ const SoftwareRenderBackend::Premultiplied& SoftwareRenderBackend::Premultiplied
     p.Used = true;
     if (p.Version == texture.version() && p.Width == texture.width() && p.Height == texture.height()) return p;
     p.Version = texture.version();
+    p.Flat.clear();
     p.Width = texture.width();
     p.Height = texture.height();
     const std::vector<uint8_t>& in = texture.pixels();
@@ -159,6 +160,37 @@ void SoftwareRenderBackend::DrawQuadFast(const QuadCommand& q) {
     const bool bilinear = tex && tex->filterMode() == FilterMode::Bilinear;
     const int32_t tw = tex ? tex->width() : 0;
     const uint8_t* texels = pm ? pm->Texels.data() : nullptr;
+    // A source region of one colour draws like a plain quad of that colour (sampling cannot vary inside it).
+    uint32_t flatTexel = 0xFFFFFFFFu;
+    bool flat = !tex;
+    if (tex) {
+        auto& known = const_cast<Premultiplied*>(pm)->Flat;
+        const std::array<int32_t, 4> key{sx0, sy0, sx1, sy1};
+        auto it = known.find(key);
+        if (it == known.end()) {
+            std::optional<uint32_t> colour;
+            uint32_t firstTexel = 0;
+            std::memcpy(&firstTexel, texels + (static_cast<size_t>(sy0) * tw + sx0) * 4, 4);
+            bool same = (sx1 - sx0 + 1) * (sy1 - sy0 + 1) <= 65536;  // do not scan whole sheets
+            for (int32_t ty = sy0; same && ty <= sy1; ++ty) {
+                for (int32_t tx = sx0; tx <= sx1; ++tx) {
+                    uint32_t t = 0;
+                    std::memcpy(&t, texels + (static_cast<size_t>(ty) * tw + tx) * 4, 4);
+                    if (t != firstTexel) {
+                        same = false;
+                        break;
+                    }
+                }
+            }
+            if (same) colour = firstTexel;
+            if (known.size() > 64) known.clear();
+            it = known.emplace(key, colour).first;
+        }
+        if (it->second) {
+            flat = true;
+            flatTexel = *it->second;
+        }
+    }
 
     // Blends one premultiplied source pixel (before the tint) over d.
     auto blend = [&](uint8_t* d, int32_t pr, int32_t pg, int32_t pb, int32_t pa) {
@@ -193,7 +225,7 @@ void SoftwareRenderBackend::DrawQuadFast(const QuadCommand& q) {
                 continue;
             }
             if (first < 0) first = x;
-            if (!tex) continue;
+            if (flat) continue;
             const float tx = q.Source.x + u * q.Source.width;
             if (!bilinear) {
                 cols.push_back(std::clamp(FastFloor(tx), sx0, sx1) * 4);
@@ -205,7 +237,7 @@ void SoftwareRenderBackend::DrawQuadFast(const QuadCommand& q) {
             }
         }
         if (first < 0) return;
-        const int32_t count = tex ? static_cast<int32_t>(cols.size()) / (bilinear ? 3 : 1)
+        const int32_t count = !flat ? static_cast<int32_t>(cols.size()) / (bilinear ? 3 : 1)
                                   : [&] {
                                         int32_t n = 0;
                                         for (int32_t x = first; x <= x1; ++x) {
@@ -220,8 +252,20 @@ void SoftwareRenderBackend::DrawQuadFast(const QuadCommand& q) {
             const float v = (y + 0.5f - c0.y) * vy;
             if (v < 0.0f || v >= 1.0f) continue;
             uint8_t* d = frameRows + static_cast<size_t>(y) * _surface->pitch + static_cast<size_t>(first) * 4;
-            if (!tex) {
-                for (int32_t i = 0; i < count; ++i, d += 4) blend(d, 255, 255, 255, 255);
+            if (flat) {
+                uint8_t ft[4];
+                std::memcpy(ft, &flatTexel, 4);
+                if (ft[3] == 0) return;
+                const int32_t sa = (ft[3] * fa + 128) >> 8;
+                if (sa >= 255) {
+                    // Opaque: the same four bytes across the span.
+                    const uint8_t px[4] = {static_cast<uint8_t>(std::min(255, (ft[0] * fr + 128) >> 8)),
+                                           static_cast<uint8_t>(std::min(255, (ft[1] * fg + 128) >> 8)),
+                                           static_cast<uint8_t>(std::min(255, (ft[2] * fb + 128) >> 8)), 255};
+                    for (int32_t i = 0; i < count; ++i, d += 4) std::memcpy(d, px, 4);
+                } else {
+                    for (int32_t i = 0; i < count; ++i, d += 4) blend(d, ft[0], ft[1], ft[2], ft[3]);
+                }
                 continue;
             }
             const float ty = q.Source.y + v * q.Source.height;

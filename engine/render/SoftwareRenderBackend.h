@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +47,8 @@ private:
         int32_t Height = 0;
         std::vector<uint8_t> Texels;
         bool Used = false;
+        // Regions (x0, y0, x1, y1, inclusive) found to hold one colour, or not: the middles of sliced panels.
+        std::map<std::array<int32_t, 4>, std::optional<uint32_t>> Flat;
     };
     const Premultiplied& PremultipliedOf(const Texture& texture);
     void DrawQuadExact(const QuadCommand& quad);
