@@ -27,6 +27,7 @@ void EnsurePlacementHook() {
     installed = true;
     // Before the world pass, so the frame draws the layout of this screen size.
     Hooks::AddPermanent(HookPhase::Render, HookOrder::World - 10, [] {
+        std::erase_if(Placed(), [](const Ref<Canvas>& r) { return !r.IsAlive(); });  // freed by a scene reset
         auto list = Placed();  // a scaler may enable or disable canvases meanwhile
         for (const auto& ref : list) {
             Canvas* c = ref.Get();
