@@ -88,7 +88,7 @@ void SoftwareRenderBackend::BeginFrame(int32_t width, int32_t height, Color clea
     }
 }
 
-const SoftwareRenderBackend::Premultiplied& SoftwareRenderBackend::PremultipliedOf(const Texture& texture) {
+SoftwareRenderBackend::Premultiplied& SoftwareRenderBackend::PremultipliedOf(const Texture& texture) {
     Premultiplied& p = _premultiplied[texture.id()];
     p.Used = true;
     if (p.Version == texture.version() && p.Width == texture.width() && p.Height == texture.height()) return p;
@@ -149,7 +149,7 @@ void SoftwareRenderBackend::DrawQuadFast(const QuadCommand& q) {
     if (fa == 0) return;
 
     const Texture* tex = q.Image.get();
-    const Premultiplied* pm = tex ? &PremultipliedOf(*tex) : nullptr;
+    Premultiplied* pm = tex ? &PremultipliedOf(*tex) : nullptr;
     int32_t sx0 = 0, sy0 = 0, sx1 = 0, sy1 = 0;
     if (tex) {
         sx0 = std::clamp(static_cast<int32_t>(std::floor(q.Source.xMin())), 0, tex->width() - 1);
@@ -164,7 +164,7 @@ void SoftwareRenderBackend::DrawQuadFast(const QuadCommand& q) {
     uint32_t flatTexel = 0xFFFFFFFFu;
     bool flat = !tex;
     if (tex) {
-        auto& known = const_cast<Premultiplied*>(pm)->Flat;
+        auto& known = pm->Flat;
         const std::array<int32_t, 4> key{sx0, sy0, sx1, sy1};
         auto it = known.find(key);
         if (it == known.end()) {

@@ -50,7 +50,7 @@ private:
         // Regions (x0, y0, x1, y1, inclusive) found to hold one colour, or not: the middles of sliced panels.
         std::map<std::array<int32_t, 4>, std::optional<uint32_t>> Flat;
     };
-    const Premultiplied& PremultipliedOf(const Texture& texture);
+    Premultiplied& PremultipliedOf(const Texture& texture);
     void DrawQuadExact(const QuadCommand& quad);
     void DrawQuadFast(const QuadCommand& quad);
 

@@ -51,10 +51,4 @@ private:
     bool _raycastTarget = true;
 };
 
-// A graphic that draws nothing and only takes touches (an invisible hit area over a region of a page).
-class RaycastGraphic : public Graphic {
-public:
-    void DrawInCanvas(RenderContext&, const Canvas&) const override {}
-};
-
 }  // namespace Engine

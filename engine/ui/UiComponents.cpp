@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RaycastGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

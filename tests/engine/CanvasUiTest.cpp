@@ -14,6 +14,7 @@
 #include "engine/input/SpriteHitArea.h"
 #include "engine/template/TemplateLoader.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RaycastGraphic.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiTweens.h"
 #include "tests/fixtures/CanvasFixture.h"
