@@ -1,7 +1,9 @@
 #include "control/data/DataManager.h"
 
 #include "control/data/AnalyzeDataManager.h"
+#include "control/data/GameDataManager.h"
 #include "control/data/GuideDataManager.h"
+#include "control/data/LevelDataManager.h"
 #include "control/data/PropsDataManager.h"
 #include "control/data/SettingsDataManager.h"
 #include "control/data/ShopDataManager.h"
@@ -12,11 +14,13 @@
 namespace Data {
 
 void DataManager::Create() {
+    Level::LevelDataManager::Create();
     Play::PlayDataManager::Create();
     Props::PropsDataManager::Create();
     Guide::GuideDataManager::Create();
     Shop::ShopDataManager::Create();
     Settings::SettingsDataManager::Create();
+    Game::GameDataManager::Create();
     // The first subscriber of the per-frame message: its 30 s check runs before every later one.
     Timer::TimerDataManager::Create();
     Analyze::AnalyzeDataManager::Create();
@@ -27,11 +31,13 @@ void DataManager::Release() {
     Random::RandomDataManager::Release();
     Analyze::AnalyzeDataManager::Release();
     Timer::TimerDataManager::Release();
+    Game::GameDataManager::Release();
     Settings::SettingsDataManager::Release();
     Shop::ShopDataManager::Release();
     Guide::GuideDataManager::Release();
     Props::PropsDataManager::Release();
     Play::PlayDataManager::Release();
+    Level::LevelDataManager::Release();
 }
 
 }  // namespace Data
