@@ -153,7 +153,8 @@ TEST_F(GameManagerTest, TheTimerManagerIsTheFirstPerFrameListenerAndRunsOnFrameT
     Boot();
     StepFrames(100);
     ASSERT_NE(Data::Timer::TimerDataManager::Instance, nullptr);
-    EXPECT_EQ(Message::Messager::Count(Message::MessageCmd::OnUpdate), 1);
+    // The timer manager (step 9) and the environment's minute check (step 10), in that order.
+    EXPECT_EQ(Message::Messager::Count(Message::MessageCmd::OnUpdate), 2);
     Store::TimerData& timer = *Store::StoreRoot::Inst->Timer;
     timer.Timer = 75;
     timer.TodayTimer = 5;
