@@ -191,6 +191,17 @@ void LevelDataManager::AddScore(int32_t exp) {
 
     // One add may pass several levels. A threshold that saturated can no longer be reached.
     while (!_levelUpStopped && _levelUpScore < kIntMax && r.CurScore >= _levelUpScore && r.CurLevel < kIntMax) {
+        if (Config != nullptr && Config->Score > 0 && Config::ConfLevelUp::Get(r.CurLevel) == nullptr &&
+            Config::ConfLevelUp::Get(r.CurLevel + 1) == nullptr) {
+            // Above the table every level takes the last row's points: pass them all at once rather than one
+            // loop per level (a saved score near the int limit would otherwise loop a million times).
+            const int64_t levels = (static_cast<int64_t>(r.CurScore) - _levelUpScore) / Config->Score + 1;
+            const int64_t taken = std::min<int64_t>(levels, static_cast<int64_t>(kIntMax) - r.CurLevel);
+            r.CurLevel = static_cast<int32_t>(r.CurLevel + taken);
+            IsLevelUp = true;
+            _levelUpScore = Saturate(static_cast<int64_t>(_levelUpScore) + taken * Config->Score);
+            continue;
+        }
         r.CurLevel += 1;
         LoadConfig();
         IsLevelUp = true;

@@ -433,3 +433,25 @@ TEST_F(LevelDataManagerTest, QuestionAndHintThresholds) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(LevelDataManagerTest, AHugeScoreAboveTheTablePassesItsLevelsAtOnce) {
+    Record().CurLevel = 40;
+    Record().StartLv = 40;
+    LevelDataManager& level = Create();
+    ASSERT_EQ(level.LevelUpScore(), 1750);
+    level.AddPlaceScore(1750 * 10 + 5);  // ten levels of the last row's 1750
+    EXPECT_EQ(level.CurLevel(), 50);
+    EXPECT_EQ(level.LevelUpScore(), 1750 * 11);
+    level.AddPlaceScore(std::numeric_limits<int32_t>::max());  // the score saturates
+    EXPECT_EQ(level.CurScore(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(level.CurLevel(), 40 + std::numeric_limits<int32_t>::max() / 1750);
+    EXPECT_GT(level.LevelUpScore(), level.CurScore() - 1750);
+
+    // Inside the table the walk matches one level at a time.
+    Record().Reset();
+    LevelDataManager::Create();
+    LevelDataManager::Instance->AddPlaceScore(30270 + 1750 * 2);
+    EXPECT_EQ(LevelDataManager::Instance->CurLevel(), 33);
+}
+}  // namespace
