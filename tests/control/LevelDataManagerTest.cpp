@@ -174,7 +174,8 @@ TEST_F(LevelDataManagerTest, OnlyTheFirstNewBestOfAGameCountsAsABreak) {
 }
 
 TEST_F(LevelDataManagerTest, ReloadEndsTheGameAndOpensTheNextRecordFlags) {
-    config.Set("common", 0, "ResetLevels", std::vector<int>{1, 5}).Set("common", 0, "ReachLevels", std::vector<int>{1, 8});
+    config.Set("common", 0, "ResetLevels", std::vector<int>{1, 5})
+        .Set("common", 0, "ReachLevels", std::vector<int>{1, 8});
     LevelDataManager& level = Create();
     const int32_t minBest = Common().MinScoreBest, maxBest = Common().MaxScoreBest;
     level.AddPlaceScore(700);
@@ -215,7 +216,8 @@ TEST_F(LevelDataManagerTest, ReloadEndsTheGameAndOpensTheNextRecordFlags) {
 }
 
 TEST_F(LevelDataManagerTest, TheStageWalkTakesTheFirstReachedStage) {
-    config.Set("common", 0, "ResetLevels", std::vector<int>{1, 5, 9}).Set("common", 0, "ReachLevels", std::vector<int>{20, 8, 12});
+    config.Set("common", 0, "ResetLevels", std::vector<int>{1, 5, 9})
+        .Set("common", 0, "ReachLevels", std::vector<int>{20, 8, 12});
     struct Case {
         int32_t level, startIndex;
         int32_t newLevel, newIndex;
