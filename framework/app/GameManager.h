@@ -28,6 +28,10 @@ public:
     // instead of being switched off at creation.
     static inline bool KeepDebugLog = false;
 
+    // The process exit code the game asks for: 1 once start-up refused the configuration (the game quits at
+    // once instead of running on numbers the rules cannot use); 0 otherwise.
+    static inline int ExitCode = 0;
+
     // Observer of the start-up steps (step number, frame count when it ran), for tests and the log.
     using StepObserver = std::function<void(int32_t step, int64_t frame)>;
     static inline StepObserver OnStep;
@@ -57,7 +61,10 @@ private:
     Engine::Routine WaitAbTestReady();
     void RunStep(int32_t step);
     void SaveStore(const char* reason);
+    // Stops start-up after a refused configuration and asks the back end to quit with ExitCode 1.
+    void RefuseConfig();
 
     bool _hasInit = false;
+    bool _refused = false;
     int32_t _step = 0;
 };

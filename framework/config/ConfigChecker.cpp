@@ -385,9 +385,21 @@ void CheckLineUps(Report& r, int32_t gridX) {
             if (gridX > 0 && static_cast<int32_t>(col.v.size()) != gridX) {
                 r.Row(t, row.ID, col.name, "needs one entry per column (GridX " + Str(gridX) + ")");
                 lengthsOk = false;
+            } else if (col.v.size() != row.BlockGroup.size()) {
+                // Without a usable GridX the three lists must at least agree, or the walk below reads past one.
+                r.Row(t, row.ID, col.name, "needs as many entries as BlockGroup");
+                lengthsOk = false;
             }
         }
         if (!lengthsOk) continue;
+        // Equal labels in a row of columns form one block; a block spans at most 6 columns.
+        for (size_t i = 0, runStart = 0; i < row.BlockGroup.size(); ++i) {
+            if (i == 0 || row.BlockGroup[i] != row.BlockGroup[i - 1]) runStart = i;
+            if (row.BlockGroup[i] != -1 && i - runStart + 1 == 7) {
+                r.Row(t, row.ID, "BlockGroup[" + std::to_string(runStart) + "]",
+                      "label " + Str(row.BlockGroup[i]) + " runs over more than 6 columns (a block spans at most 6)");
+            }
+        }
         for (size_t i = 0; i < row.BlockGroup.size(); ++i) {
             if (row.BlockGroup[i] == -1) continue;
             if (row.ColorGroup[i] < 1 || row.ColorGroup[i] > 4) {

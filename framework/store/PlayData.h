@@ -31,8 +31,8 @@ public:
     void ToJson(Json& out) const override;
     void FromJson(const Json& in) override;
 
-    // The saved game in progress, kept as the JSON object the puzzle model writes and reads. A reset keeps only
-    // its "Version" (the rest of an emptied token is what a new token holds).
+    // The saved game in progress, kept as the JSON object the puzzle model writes and reads. A reset is the
+    // model's own (PlayToken::Reload): the token is emptied, its Version and the panel tokens' RotateDir kept.
     static void ResetPlayToken(Json& token);
 };
 

@@ -33,6 +33,12 @@ void CellData::SetElementNoPos(ElementData* element) {
 }
 
 ElementPtr CellData::ReplaceElement(const ElementPtr& elem, bool hasState) {
+    // The same hole as a double placement: two cells would point at one element.
+    if (elem && _grid && _grid->StandsOnGrid(elem.get())) {
+        D::Error("[CellData] Replace element refused at ({0}, {1}): the element already stands at ({2}, {3})",
+                 _pos.X, _pos.Y, elem->Parent->PosX(), elem->Parent->PosY());
+        return nullptr;
+    }
     ElementPtr old = Element ? Element->weak_from_this().lock() : nullptr;
     ElementData* oldRaw = Element;
     SetElement(elem.get());
