@@ -106,7 +106,8 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) EmitOne();
+    // A full system takes no more: stop instead of walking the rest of a huge count.
+    for (int32_t i = 0; i < count && static_cast<int32_t>(_particles.size()) < _settings.MaxParticles; ++i) EmitOne();
 }
 
 void ParticleSystem::EmitOne() {
@@ -152,6 +153,10 @@ void ParticleSystem::RunEmitter(double dt) {
         }
         const int64_t target = static_cast<int64_t>(std::floor(_settings.Rate * to + Epsilon));
         while (_rateEmitted < target) {
+            if (static_cast<int32_t>(_particles.size()) >= _settings.MaxParticles) {
+                _rateEmitted = target;  // the system is full: what it could not take is dropped, not queued
+                break;
+            }
             EmitOne();
             ++_rateEmitted;
         }
