@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSettings.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "engine/Log.h"
@@ -38,6 +39,12 @@ bool ReadKeys(const nlohmann::json& j, std::vector<Key>& out, ReadValue read, st
     }
     std::stable_sort(out.begin(), out.end(), [](const Key& a, const Key& b) { return a.Time < b.Time; });
     return true;
+}
+
+std::string Num(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
 }
 
 bool Section(const char* key, bool ok, std::string& err) {
@@ -164,12 +171,12 @@ bool ParticleSettings::Parse(const Json& json, ParticleSettings& s, std::string&
     // Bounds that keep one frame's work finite: the emitter walks whole cycles of `duration` and emits
     // `rate` particles a second, one by one.
     if (s.Duration < MinDuration || s.Duration > MaxDuration) {
-        err = "\"duration\": " + std::to_string(s.Duration) + " is outside " + std::to_string(MinDuration) + ".." +
-              std::to_string(MaxDuration) + " seconds";
+        err = "\"duration\": " + Num(s.Duration) + " is outside " + Num(MinDuration) + ".." + Num(MaxDuration) +
+              " seconds";
         return false;
     }
     if (s.Rate > MaxRate) {
-        err = "\"rate\": " + std::to_string(s.Rate) + " is above " + std::to_string(MaxRate) + " particles a second";
+        err = "\"rate\": " + Num(s.Rate) + " is above " + Num(MaxRate) + " particles a second";
         return false;
     }
     if (s.MaxParticles > MaxParticlesLimit) {
