@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
+#include "engine/Log.h"
 #include "framework/log/D.h"
 #include "puzzle/model/PlayDataDefine.h"
 
@@ -169,8 +171,8 @@ std::optional<std::vector<ElementData*>> GridData::FillBlock(int32_t startX, int
         // An element already on the board would end up in two cells, and the first would point at freed
         // memory once the element is eliminated.
         if (StandsOnGrid(e.get())) {
-            D::Error("[GridData] Fill block refused an element already on the board at ({0}, {1})", e->PosX,
-                     e->PosY);
+            Engine::Log::Error("[GridData] Fill block refused an element already on the board at (" +
+                               std::to_string(e->PosX) + ", " + std::to_string(e->PosY) + ")");
             continue;
         }
         CellData* cell = GetCellAt(startX + e->PosX, startY + e->PosY);
