@@ -228,6 +228,9 @@ void CheckShapes(Report& r) {
             r.Row(t, s.ID, "Rotate", "needs 1..4 non-negative weights with a positive total");
         }
         if (s.DyePos < 0 || s.DyePos > s.Num) r.Row(t, s.ID, "DyePos", "must be 0..Num");
+        // Both enter the difficulty sums (MinSpan x Space plus the colordiff terms) and must keep them small.
+        if (s.Space < 0 || s.Space > 36) r.Row(t, s.ID, "Space", "must be 0..36");
+        if (s.MinSpan < 0 || s.MinSpan > 6) r.Row(t, s.ID, "MinSpan", "must be 0..6 (a block spans at most 6)");
         bool pairsOk = true;
         for (size_t i = 0; i < s.Symmetry.size(); ++i) {
             const auto& p = s.Symmetry[i];
@@ -432,6 +435,11 @@ void CheckTablesByNumber(Report& r) {
     for (const auto& h : ConfTimeOutHint::Data) {
         if (h.TimeOut <= 0) r.Row("timeouthint", h.ID, "TimeOut", "must be positive");
         if (h.MinLv > h.MaxLv) r.Row("timeouthint", h.ID, "MaxLv", "must be at least MinLv");
+    }
+    for (const auto& d : ConfColorDiff::Data) {
+        // Difficulty terms added to block sizes: far beyond any band they would only overflow the sums.
+        if (d.Diff < -1000 || d.Diff > 1000) r.Row("colordiff", d.ID, "Diff", "must be -1000..1000");
+        if (d.HasBlank < -1000 || d.HasBlank > 1000) r.Row("colordiff", d.ID, "HasBlank", "must be -1000..1000");
     }
     if (ConfPressureDiff::Data.Empty()) r.Table("pressurediff", "needs at least one band");
     for (const auto& p : ConfPressureDiff::Data) {

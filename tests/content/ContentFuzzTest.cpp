@@ -32,7 +32,11 @@
 #include "engine/template/TemplateLoader.h"
 #include "framework/config/ConfigChecker.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/config/ConfLevelUp.h"
 #include "framework/config/Configs.h"
+#include "puzzle/model/PlayConfig.h"
+#include "puzzle/model/PlayDataDefine.h"
+#include "puzzle/model/PlayDataManager.h"
 #include "tests/fixtures/ConfigBuilder.h"
 #include "tests/fixtures/EngineFixture.h"
 #include "tests/fixtures/LogCapture.h"
@@ -360,6 +364,82 @@ TEST_F(ContentFuzzTest, TheConfigurationAssetSurvivesMutation) {
         Config::ConfigChecker::CheckLoaded();
     }
     Config::Configs::Release();
+}
+
+// Values the checker lets through must be values the rules can run on: rows of the game's own sources get
+// hostile numbers in their integer columns, and every asset that passes the check starts the puzzle model,
+// deals blocks for every level and raises rows on the board.
+TEST_F(ContentFuzzTest, ConfigurationValuesThatPassTheCheckRunTheModel) {
+    const ConfigBuilder base = ConfigBuilder::FromContent();
+    const std::vector<std::string> tables = {"common", "blockshape", "levelup", "lineupblock", "lineupgroup",
+                                             "colordiff", "guideblock", "guideblockgroup", "initgrid", "hint",
+                                             "scorebest"};
+    Mutator m(Seed() + 4);
+    LogCapture quiet(false);
+    const int64_t n = Iterations(40);
+    int64_t passed = 0;
+    for (int64_t i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        ConfigBuilder config = base;
+        const size_t changes = 1 + m.Below(3);
+        for (size_t c = 0; c < changes; ++c) {
+            const std::string& table = tables[m.Below(tables.size())];
+            const Json& rows = config.Rows(table);
+            if (!rows.is_array() || rows.empty()) continue;
+            const Json& row = rows[m.Below(rows.size())];
+            if (!row.is_object() || !row.contains("ID")) continue;
+            std::vector<std::string> columns;
+            for (const auto& [key, value] : row.items()) {
+                if (key != "ID" && !key.empty() && key[0] != '_' &&
+                    (value.is_number_integer() || (value.is_array() && (value.empty() || value[0].is_number_integer())))) {
+                    columns.push_back(key);
+                }
+            }
+            if (columns.empty()) continue;
+            const std::string& column = columns[m.Below(columns.size())];
+            static const int32_t small[] = {-1, 0, 1, 2, 3, 5, 6, 7, 9, 11, 20, 21, 100, 65536, 11500000,
+                                            2147483647, -2147483647 - 1};
+            auto value = [&] { return small[m.Below(std::size(small))]; };
+            Json changed = row[column];
+            if (changed.is_array()) {
+                // The packer itself refuses rising-row lists of unequal length: change their entries only.
+                switch (table == "lineupblock" ? 2 : m.Below(3)) {
+                case 0: if (!changed.empty()) changed.erase(changed.begin() + static_cast<long>(m.Below(changed.size()))); break;
+                case 1: changed.push_back(value()); break;
+                default: if (!changed.empty()) changed[m.Below(changed.size())] = value(); break;
+                }
+            } else {
+                changed = value();
+            }
+            config.Set(table, row["ID"].get<int>(), column, changed);
+        }
+        Config::Configs::Release();
+        if (!Config::ConfigManager::LoadBytes(config.Bytes()) || !Config::ConfigChecker::CheckLoaded().empty()) continue;
+        ++passed;
+        Data::Play::PlayConfig::Reset();
+        Data::Play::PlayDataDefine::Init();
+        Data::Play::PlayDataManager::Create();
+        auto* model = Data::Play::PlayDataManager::Instance;
+        model->Reload();
+        for (const auto& level : Config::ConfLevelUp::Data) {
+            model->LoadLevelConfig(&level);
+            for (int32_t k = 0; k < 6; ++k) {
+                const auto pos = static_cast<Data::Play::BlockPos>(k % 3);
+                Data::Play::BlockPtr block =
+                    model->OnlyGenerateBlock(k == 0, Data::Play::GenType::None, pos, k % 4, k);
+                if (block && model->GridData->FillTest(k % 3, 5, *block)) model->GridData->FillBlock(k % 3, 5, block);
+            }
+            for (const auto& row : model->GenerateForLineUp(&level, Data::Play::LoadItemType::None, 1)) {
+                (void)row;
+            }
+            model->GetMatchComboNew();
+        }
+        Data::Play::PlayDataManager::Release();
+    }
+    Config::Configs::Release();
+    Data::Play::PlayConfig::Reset();
+    std::printf("configurations that passed the check: %lld of %lld\n", static_cast<long long>(passed),
+                static_cast<long long>(n));
 }
 
 }  // namespace
