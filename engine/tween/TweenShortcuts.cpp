@@ -36,7 +36,7 @@ Tween Fade(const char* what, R* renderer, float alpha, float duration) {
         return {};
     }
     TweenAnimation::ColorAccess access = ColorOf(renderer);
-    return Tweens::ToAlpha(std::move(access.get), std::move(access.set), alpha, duration).SetTarget(renderer);
+    return Tweens::ToAlpha(renderer, std::move(access.get), std::move(access.set), alpha, duration);
 }
 
 template <class R>
@@ -46,7 +46,7 @@ Tween Tint(const char* what, R* renderer, Color color, float duration) {
         return {};
     }
     TweenAnimation::ColorAccess access = ColorOf(renderer);
-    return Tweens::To(std::move(access.get), std::move(access.set), color, duration).SetTarget(renderer);
+    return Tweens::To(renderer, std::move(access.get), std::move(access.set), color, duration);
 }
 
 }  // namespace
@@ -72,8 +72,7 @@ Tween TweenShortcuts::FloatSprite(SpriteRenderer* sprite, const std::string& nam
     auto set = [ref, name](float v) {
         if (SpriteRenderer* r = ref.Get()) r->SetFloat(name, v);
     };
-    return Tweens::To(std::function<float()>(get), std::function<void(float)>(set), end, duration)
-        .SetTarget(sprite);
+    return Tweens::To(sprite, std::function<float()>(get), std::function<void(float)>(set), end, duration);
 }
 
 Tween TweenShortcuts::FadeText(TextRenderer* text, float alpha, float duration) {
