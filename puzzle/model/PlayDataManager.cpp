@@ -43,10 +43,10 @@ void PlayDataManager::Init() {
     BlockPanel = std::make_unique<BlockPanelData>();
     _generator = std::make_unique<BlockGenerator>(BlockPanel.get());
     BlockPanel->Init();
-    _playMatch = std::make_unique<PlayMatch>(GridData.get());
-    _playRestore = std::make_unique<PlayRestore>(GridData.get(), BlockPanel.get(), _generator.get());
+    _playMatch = std::make_unique<PlayMatch>(*GridData);
+    _playRestore = std::make_unique<PlayRestore>(*GridData, *BlockPanel, *_generator);
     _playRecord = std::make_unique<PlayRecord>();
-    _playHint = std::make_unique<PlayHint>(GridData.get());
+    _playHint = std::make_unique<PlayHint>(*GridData);
 }
 
 void PlayDataManager::Reload() {

@@ -11,8 +11,7 @@
 
 namespace Data::Play {
 
-PlayHint::PlayHint(GridData* gridData)
-    : _gridData(gridData), _xSpan(gridData ? gridData->XSpan : 0), _ySpan(gridData ? gridData->YSpan : 0) {
+PlayHint::PlayHint(GridData& gridData) : _gridData(&gridData), _xSpan(gridData.XSpan), _ySpan(gridData.YSpan) {
     _groupData.reserve(4);
 }
 

@@ -23,7 +23,8 @@ public:
 
     using PreCellMap = OrderedMap<CellPos, CellData*, CellPosHash>;
 
-    explicit PlayHint(GridData* gridData);
+    // The grid is required and outlives the hint (both belong to the facade).
+    explicit PlayHint(GridData& gridData);
     ~PlayHint();
     PlayHint(const PlayHint&) = delete;
     PlayHint& operator=(const PlayHint&) = delete;
@@ -106,7 +107,7 @@ private:
     static void SendCellScore(const CellPos& pos, int32_t score, bool hasElement);
     static void SendTotalScore(int32_t total);
 
-    GridData* _gridData;
+    GridData* const _gridData;  // never null: taken from a reference
     int32_t _xSpan;
     int32_t _ySpan;
     GroupTable _preCellGroups{8};

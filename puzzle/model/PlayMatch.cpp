@@ -6,10 +6,10 @@
 
 namespace Data::Play {
 
-PlayMatch::PlayMatch(GridData* gridData)
-    : _gridData(gridData),
-      _xSpan(gridData ? gridData->XSpan : 0),
-      _ySpan(gridData ? gridData->YSpan : 0),
+PlayMatch::PlayMatch(GridData& gridData)
+    : _gridData(&gridData),
+      _xSpan(gridData.XSpan),
+      _ySpan(gridData.YSpan),
       _flags(static_cast<size_t>(_xSpan * _ySpan), false) {}
 
 void PlayMatch::ClearFlags() { std::fill(_flags.begin(), _flags.end(), false); }

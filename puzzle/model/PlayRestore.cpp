@@ -27,8 +27,8 @@ bool InRange(E value, E low, E high) {
 constexpr int32_t MaxBlockElements = BlockData::BlockSpan * BlockData::BlockSpan;
 }  // namespace
 
-PlayRestore::PlayRestore(GridData* gridData, BlockPanelData* panel, BlockGenerator* generator)
-    : _gridData(gridData), _panel(panel), _generator(generator) {
+PlayRestore::PlayRestore(GridData& gridData, BlockPanelData& panel, BlockGenerator& generator)
+    : _gridData(&gridData), _panel(&panel), _generator(&generator) {
     _blockIds.reserve(15);
 }
 

@@ -20,7 +20,7 @@ class PlayHintSearchTest : public PlayModelTest {
 protected:
     void Load(const std::vector<std::string>& rows) {
         grid = AsciiBoard::Build(rows);
-        hint = std::make_unique<PlayHint>(grid.get());
+        hint = std::make_unique<PlayHint>(*grid);
         hint->UpdateGroup();
     }
     // A block of colour elements at the given offsets.
