@@ -12,6 +12,7 @@
 #include "engine/render/Render.h"
 #include "engine/scene/GameObject.h"
 #include "framework/app/GameManager.h"
+#include "framework/app/Registry.h"
 #include "framework/log/D.h"
 
 namespace {
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "blockpuzzle: cannot write the screenshot \"%s\"\n", options.Screenshot.c_str());
         code = 1;
     }
+    // The managers start-up created, last first.
+    App::Registry::ReleaseAll();
     Engine::Log::Info("[Engine] Exit with code " + std::to_string(code));
     Engine::Log::CloseFile();
     return code;

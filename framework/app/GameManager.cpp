@@ -1,8 +1,7 @@
 #include "framework/app/GameManager.h"
 
-#include <string>
-
 #include <algorithm>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/core/Screen.h"
@@ -10,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/GameObject.h"
+#include "framework/app/Registry.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/log/D.h"
 #include "framework/message/Messager.h"
@@ -54,57 +54,63 @@ Engine::Routine GameManager::CheckAccept() {
 
 Engine::Routine GameManager::WaitAbTestReady() { co_return; }
 
-Engine::Routine GameManager::StartUp() {
-    for (_step = 0; _step <= 13; ++_step) {
-        if (OnStep) OnStep(_step, Engine::Time::frameCount());
-        RunStep(_step);
-        switch (_step) {
-            case 0: co_await CheckAccept(); break;
-            case 3: co_await WaitAbTestReady(); break;
-            case 12: co_await Utils::CycleUtils::WFS1x; break;
-            case 13: break;
-            default: co_await Engine::NextFrame{}; break;
-        }
-    }
+const std::array<GameManager::StartUpStep, GameManager::StepCount>& GameManager::StartUpSteps() {
+    using W = StepWait;
+    // Steps whose managers belong to layers not built yet keep their place (and their wait) with no work.
+    static const std::array<StartUpStep, StepCount> steps = {{
+        {0, "take the consent texts; wait for the privacy terms", W::Accepted, nullptr},
+        {1, "load the saved state (StoreManager)", W::NextFrame,
+         [](GameManager&) { App::Registry::Create<Store::StoreManager>(false); }},
+        {2, "A/B-test debug tool", W::NextFrame, nullptr},
+        {3, "A/B-test package; wait until it is ready", W::AbTestReady, nullptr},
+        {4, "nothing", W::NextFrame, nullptr},
+        {5, "read every configuration table (ConfigManager)", W::NextFrame,
+         [](GameManager&) {
+             App::Registry::Create<Config::ConfigManager>();
+             Config::ConfigManager::Instance->LoadConfig(true);
+         }},
+        {6, "advertisements", W::NextFrame, nullptr},
+        {7, "screen manager; pixel drag threshold", W::NextFrame, [](GameManager&) { SetPixelDragThreshold(); }},
+        {8, "notifications; SoundManager on the root object (muted)", W::NextFrame,
+         [](GameManager& self) { App::Registry::AddComponent<Sound::SoundManager>(self.gameObject()); }},
+        {9, "push; play constants; the data managers", W::NextFrame,
+         [](GameManager&) {
+             Data::Play::PlayDataDefine::Init();
+             // The data managers, in their fixed order; those of the game's progression come with game control.
+             App::Registry::Create<Data::Play::PlayDataManager>();
+             App::Registry::Create<Data::Random::RandomDataManager>();
+         }},
+        {10, "cross-day check; effect managers; first pages", W::NextFrame, nullptr},
+        {11, "VibrateManager", W::NextFrame, [](GameManager&) { App::Registry::Create<Sound::VibrateManager>(); }},
+        {12, "play views, tutorial, turn engine, controller; last pages; sound on", W::OneSecond,
+         [](GameManager&) {
+             if (Store::StoreRoot::Inst && !Store::StoreRoot::Inst->Common->HasSendResolution)
+                 Store::StoreRoot::Inst->Common->HasSendResolution = true;
+             if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->IsMute = false;
+         }},
+        {13, "close the loading screen; start-up finished", W::End,
+         [](GameManager& self) {
+             self._hasInit = true;
+             Engine::Log::Info("[GameManager] start-up finished");
+         }},
+    }};
+    return steps;
 }
 
-void GameManager::RunStep(int32_t step) {
-    switch (step) {
-        case 1:
-            Store::StoreManager::Create(false);
-            break;
-        case 5:
-            Config::ConfigManager::Create();
-            Config::ConfigManager::Instance->LoadConfig(true);
-            break;
-        case 7:
-            SetPixelDragThreshold();
-            break;
-        case 8:
-            // Muted until the end of start-up (step 12).
-            gameObject()->AddComponent<Sound::SoundManager>();
-            break;
-        case 9:
-            Data::Play::PlayDataDefine::Init();
-            // The data managers, in their fixed order; those of the game's progression come with game control.
-            Data::Play::PlayDataManager::Create();
-            Data::Random::RandomDataManager::Create();
-            break;
-        case 11:
-            Sound::VibrateManager::Create();
-            break;
-        case 12:
-            if (Store::StoreRoot::Inst && !Store::StoreRoot::Inst->Common->HasSendResolution)
-                Store::StoreRoot::Inst->Common->HasSendResolution = true;
-            if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->IsMute = false;
-            break;
-        case 13:
-            _hasInit = true;
-            Engine::Log::Info("[GameManager] start-up finished");
-            break;
-        default:
-            break;
+Engine::Routine GameManager::StartUp() {
+    for (const StartUpStep& step : StartUpSteps()) {
+        _step = step.Step;
+        if (OnStep) OnStep(_step, Engine::Time::frameCount());
+        if (step.Work) step.Work(*this);
+        switch (step.Wait) {
+            case StepWait::Accepted: co_await CheckAccept(); break;
+            case StepWait::AbTestReady: co_await WaitAbTestReady(); break;
+            case StepWait::OneSecond: co_await Utils::CycleUtils::WFS1x; break;
+            case StepWait::NextFrame: co_await Engine::NextFrame{}; break;
+            case StepWait::End: break;
+        }
     }
+    _step = StepCount;
 }
 
 void GameManager::SetPixelDragThreshold() {

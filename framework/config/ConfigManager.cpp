@@ -1,6 +1,7 @@
 #include "framework/config/ConfigManager.h"
 
 #include "engine/resources/Resources.h"
+#include "framework/app/Registry.h"
 #include "framework/config/ByteArray.h"
 #include "framework/config/ConfigLoader.h"
 #include "framework/config/ConfigReadError.h"
@@ -79,3 +80,8 @@ bool ConfigManager::LoadConfig(const std::vector<unsigned char>* asset, std::vec
 }
 
 }  // namespace Config
+
+namespace {
+// A safety net for one created by hand (tests): start-up creates it through the registry.
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("ConfigManager", [] { Config::ConfigManager::Release(); });
+}  // namespace

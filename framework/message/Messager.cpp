@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "framework/app/Registry.h"
 #include "framework/log/D.h"
 
 namespace Message {
@@ -135,3 +136,8 @@ void Messager::LogNullTarget(MessageCmd cmd, const char* operation) {
 }
 
 }  // namespace Message
+
+namespace {
+// Back to a fresh process between tests (the composition root runs it at release).
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("Messager table", [] { Message::Messager::Clear(); });
+}  // namespace

@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/template/AtlasCache.h"
 #include "engine/template/TemplateLoader.h"
+#include "framework/app/Registry.h"
 #include "framework/resource/ResDefine.h"
 
 namespace Resource {
@@ -95,3 +96,8 @@ void ResManager::Clear() {
 }
 
 }  // namespace Resource
+
+namespace {
+// Back to a fresh process between tests (the composition root runs it at release).
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("ResManager caches", [] { Resource::ResManager::Clear(); });
+}  // namespace

@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include "framework/app/Registry.h"
 #include "framework/log/D.h"
 #include "framework/random/RandomDefine.h"
 #include "puzzle/model/PlayConfig.h"
 
 namespace Data::Play {
+
+// The scratch grid is empty between calls; the registry makes sure of it between tests too.
+struct BlockScratchReset {
+    static void Run() {
+        for (auto& column : BlockData::_scratch) std::fill(std::begin(column), std::end(column), nullptr);
+    }
+};
+namespace {
+[[maybe_unused]] const bool kScratchReset = App::Registry::AddReset("BlockData scratch", [] { BlockScratchReset::Run(); });
+}
 
 BlockData::BlockData(const std::vector<ElementPtr>& elems, int32_t groupId, bool isAlone, bool isRotate,
                      int32_t shapeId, BirthType birth, Data::Play::GenType genType) {

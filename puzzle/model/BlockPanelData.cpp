@@ -1,5 +1,6 @@
 #include "puzzle/model/BlockPanelData.h"
 
+#include "framework/app/Registry.h"
 #include "framework/log/D.h"
 #include "framework/store/StoreRoot.h"
 
@@ -114,3 +115,8 @@ ElementData* BlockPanelData::FindColorNoLoadItem(ItemColor color, bool hasHolder
 }
 
 }  // namespace Data::Play
+
+namespace {
+// Back to a fresh process between tests (the composition root runs it at release).
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("BlockPanelData rotate unlock", [] { Data::Play::BlockPanelData::SetRotateUnlock(false); });
+}  // namespace

@@ -1,6 +1,16 @@
 #include "puzzle/model/CellGroupData.h"
 
+#include "framework/app/Registry.h"
+
 namespace Data::Play {
+
+// Group ids start again at 0 between tests.
+struct CellGroupUidReset {
+    static void Run() { CellGroupData::_uid = 0; }
+};
+namespace {
+[[maybe_unused]] const bool kReset = App::Registry::AddReset("CellGroupData uid", [] { CellGroupUidReset::Run(); });
+}
 
 int32_t CellGroupData::GetUid() {
     const int32_t id = _uid;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/app/Registry.h"
 #include "framework/config/ConfCommon.h"
 #include "framework/log/D.h"
 #include "framework/store/PlayData.h"
@@ -289,3 +290,8 @@ void PlayDataManager::SavePlayRecordGenerate() {
 }
 
 }  // namespace Data::Play
+
+namespace {
+// A safety net for one created by hand (tests): start-up creates it through the registry.
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("PlayDataManager", [] { Data::Play::PlayDataManager::Release(); });
+}  // namespace

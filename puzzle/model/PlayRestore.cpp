@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "framework/app/Registry.h"
 #include "framework/config/ConfBlockShape.h"
 #include "framework/config/ConfLineUpBlock.h"
 #include "framework/log/D.h"
@@ -208,3 +209,8 @@ bool PlayRestore::Restore() {
 }
 
 }  // namespace Data::Play
+
+namespace {
+// Back to a fresh process between tests (the composition root runs it at release).
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("PlayRestore AppVersion", [] { Data::Play::PlayRestore::AppVersion = BLOCKPUZZLE_VERSION; });
+}  // namespace

@@ -23,26 +23,20 @@
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
 #include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/GameFixture.h"
 #include "tests/fixtures/TempDataDir.h"
 
 namespace {
 
-class GameManagerTest : public EngineFixture {
+class GameManagerTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         GameManager::OnStep = [this](int32_t step, int64_t frame) { steps.emplace_back(step, frame); };
     }
     void TearDown() override {
-        Engine::Reset();
         GameManager::OnStep = nullptr;
-        Data::Random::RandomDataManager::Release();
-        Data::Play::PlayDataManager::Release();
-        Sound::VibrateManager::Release();
-        Store::StoreManager::Release();
-        Config::ConfigManager::Release();
-        Config::Configs::Release();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     GameManager* Boot() {

@@ -15,6 +15,7 @@
 #include "puzzle/model/CellPos.h"
 #include "puzzle/model/PlayEnums.h"
 #include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/GameFixture.h"
 #include "tests/fixtures/LogCapture.h"
 
 namespace {
@@ -43,14 +44,13 @@ struct Scores {
 int32_t freeCalls = 0;
 void FreeOnUpdate() { ++freeCalls; }
 
-class MessagerTest : public ::testing::Test {
+class MessagerTest : public GameFixture {
 protected:
     void SetUp() override {
-        Messager::Clear();
+        GameFixture::SetUp();
         calls.clear();
         freeCalls = 0;
     }
-    void TearDown() override { Messager::Clear(); }
 };
 
 constexpr auto Cmd = MessageCmd::OnUpdate;
@@ -278,17 +278,7 @@ struct ForgetfulView : Engine::Component {
     void OnUpdateMsg() { ++*heard; }
 };
 
-class MessagerLifetimeTest : public EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Messager::Clear();
-    }
-    void TearDown() override {
-        Messager::Clear();
-        EngineFixture::TearDown();
-    }
-};
+using MessagerLifetimeTest = GameFixture;
 
 TEST_F(MessagerLifetimeTest, HandlerOfADestroyedComponentIsSkippedDroppedAndLogged) {
     LogCapture log;

@@ -24,7 +24,6 @@ class PlayRestoreTest : public PlayModelTest {
 protected:
     void SetUp() override {
         PlayModelTest::SetUp();
-        PlayConfig::Reset();
         ASSERT_TRUE(ConfigBuilder::FromContent().Load());
         PlayDataDefine::Init(PlayCommonValues{7, 11, 2, 0});
         PlayRestore::AppVersion = "1.4.0";
@@ -33,11 +32,6 @@ protected:
         Utils::RandomDefine::SetPlayRandomSeed(31337);
         model->Reload();
         model->LoadLevelConfig(Config::ConfLevelUp::Get(1));
-    }
-    void TearDown() override {
-        PlayDataManager::Release();
-        PlayRestore::AppVersion = BLOCKPUZZLE_VERSION;
-        PlayModelTest::TearDown();
     }
     static BlockPtr Block(const std::vector<std::pair<CellPos, ItemColor>>& cells, int32_t shapeId) {
         std::vector<ElementPtr> elems;
