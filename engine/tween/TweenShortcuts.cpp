@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Check.h"
 #include "engine/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -31,20 +32,14 @@ TweenAnimation::ColorAccess ColorOf(R* renderer) {
 
 template <class R>
 Tween Fade(const char* what, R* renderer, float alpha, float duration) {
-    if (!renderer) {
-        Log::Error(std::string("[TweenShortcuts] ") + what + ": no renderer");
-        return {};
-    }
+    if (!Check(renderer != nullptr, "[TweenShortcuts] ", what, ": no renderer")) return {};
     TweenAnimation::ColorAccess access = ColorOf(renderer);
     return Tweens::ToAlpha(renderer, std::move(access.get), std::move(access.set), alpha, duration);
 }
 
 template <class R>
 Tween Tint(const char* what, R* renderer, Color color, float duration) {
-    if (!renderer) {
-        Log::Error(std::string("[TweenShortcuts] ") + what + ": no renderer");
-        return {};
-    }
+    if (!Check(renderer != nullptr, "[TweenShortcuts] ", what, ": no renderer")) return {};
     TweenAnimation::ColorAccess access = ColorOf(renderer);
     return Tweens::To(renderer, std::move(access.get), std::move(access.set), color, duration);
 }
@@ -60,10 +55,7 @@ Tween TweenShortcuts::ColorSprite(SpriteRenderer* sprite, Color color, float dur
 }
 
 Tween TweenShortcuts::FloatSprite(SpriteRenderer* sprite, const std::string& name, float end, float duration) {
-    if (!sprite) {
-        Log::Error("[TweenShortcuts] FloatSprite: no renderer");
-        return {};
-    }
+    if (!Check(sprite != nullptr, "[TweenShortcuts] FloatSprite: no renderer")) return {};
     Ref<SpriteRenderer> ref = sprite;
     auto get = [ref, name] {
         SpriteRenderer* r = ref.Get();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/Check.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -26,10 +27,7 @@ Tween Make(std::function<T()> getter, std::function<void(T)> setter, T end, floa
 template <class T>
 Tween MakeOn(const char* what, Transform* t, std::function<T(Transform&)> getter,
              std::function<void(Transform&, T)> setter, T end, float duration) {
-    if (!t) {
-        Log::Error(std::string("[Tweens] ") + what + ": no target");
-        return {};
-    }
+    if (!Check(t != nullptr, "[Tweens] ", what, ": no target")) return {};
     const Ref<Transform> ref = t;
     auto get = [ref, getter = std::move(getter)]() -> T {
         Transform* live = ref.Get();
@@ -167,20 +165,14 @@ Tween Tweens::LocalRotate(Transform* t, float endDegrees, float duration) {
 }
 
 Tween Tweens::Path(Transform* t, std::vector<Vector3> points, float duration, bool isLocal) {
-    if (!t) {
-        Log::Error("[Tweens] Path: no target");
-        return {};
-    }
+    if (!Check(t != nullptr, "[Tweens] Path: no target")) return {};
     auto core = std::make_shared<PathTweenCore>(t, std::move(points), duration, isLocal);
     TweenManager::Add(core);
     return Tween(core);
 }
 
 Tween Tweens::Path(Transform* t, std::vector<Vector3> points, std::vector<float> legDurations, bool isLocal) {
-    if (!t) {
-        Log::Error("[Tweens] Path: no target");
-        return {};
-    }
+    if (!Check(t != nullptr, "[Tweens] Path: no target")) return {};
     auto core = std::make_shared<PathTweenCore>(t, std::move(points), std::move(legDurations), isLocal);
     TweenManager::Add(core);
     return Tween(core);
@@ -208,10 +200,7 @@ Tween Tweens::To(Object* owner, std::function<Color()> getter, std::function<voi
 
 Tween Tweens::ToAlpha(Object* owner, std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
                       float duration) {
-    if (!getter || !setter) {
-        Log::Error("[Tweens] ToAlpha: no getter or setter");
-        return {};
-    }
+    if (!Check(getter && setter, "[Tweens] ToAlpha: no getter or setter")) return {};
     auto readAlpha = [getter] { return getter().a; };
     auto writeAlpha = [getter, setter](float a) { setter(getter().WithAlpha(a)); };
     return MakeOwned<float>(owner, readAlpha, writeAlpha, endAlpha, duration);
