@@ -1,5 +1,6 @@
 #include "puzzle/model/CellGroupData.h"
 
+#include "engine/math/Wrap32.h"
 #include "framework/app/Registry.h"
 
 namespace Data::Play {
@@ -14,7 +15,7 @@ namespace {
 
 int32_t CellGroupData::GetUid() {
     const int32_t id = _uid;
-    _uid = static_cast<int32_t>(static_cast<uint32_t>(_uid) + 1u);
+    _uid = Engine::WrapAdd(_uid, 1);
     return id;
 }
 

@@ -12,7 +12,6 @@
 
 namespace Data::Play {
 namespace {
-Store::PlayData* PlayRecordData() { return Store::StoreRoot::Inst ? Store::StoreRoot::Inst->Play.get() : nullptr; }
 constexpr int32_t BombStarUnlockFloor = 28;
 }  // namespace
 
@@ -61,30 +60,30 @@ void PlayDataManager::Reload() {
 void PlayDataManager::LoadLevelConfig(const Config::ConfLevelUp* config) { _generator->Init(config, GridData.get()); }
 
 void PlayDataManager::FinishMergeUnlock() {
-    if (Store::PlayData* play = PlayRecordData()) play->MergeUnlock = true;
+    if (Store::PlayData* play = Store::StoreRoot::PlayRecord()) play->MergeUnlock = true;
 }
 
 void PlayDataManager::FinishDealVersion130() {
-    if (Store::PlayData* play = PlayRecordData()) play->DealVersion130 = true;
+    if (Store::PlayData* play = Store::StoreRoot::PlayRecord()) play->DealVersion130 = true;
 }
 
 bool PlayDataManager::BombStarUnlock() const {
-    const Store::PlayData* play = PlayRecordData();
+    const Store::PlayData* play = Store::StoreRoot::PlayRecord();
     return play && play->BombStarUnlock;
 }
 
 bool PlayDataManager::DealVersion130() const {
-    const Store::PlayData* play = PlayRecordData();
+    const Store::PlayData* play = Store::StoreRoot::PlayRecord();
     return play && play->DealVersion130;
 }
 
 bool PlayDataManager::IsLowScore() const {
-    const Store::PlayData* play = PlayRecordData();
+    const Store::PlayData* play = Store::StoreRoot::PlayRecord();
     return play && play->LowScore;
 }
 
 void PlayDataManager::UpdateForGameEnd(bool isFirstGame, int32_t score) {
-    Store::PlayData* play = PlayRecordData();
+    Store::PlayData* play = Store::StoreRoot::PlayRecord();
     const Config::ConfCommon* common = Config::ConfCommon::Get(0);
     if (!play || !common) return;
     if (isFirstGame) {
@@ -95,12 +94,12 @@ void PlayDataManager::UpdateForGameEnd(bool isFirstGame, int32_t score) {
 }
 
 void PlayDataManager::UpdateForFloor(int32_t floor) {
-    Store::PlayData* play = PlayRecordData();
+    Store::PlayData* play = Store::StoreRoot::PlayRecord();
     if (play && floor > BombStarUnlockFloor && !play->BombStarUnlock) play->BombStarUnlock = true;
 }
 
 void PlayDataManager::UpdateForStartGame(bool isFirstGame) {
-    Store::PlayData* play = PlayRecordData();
+    Store::PlayData* play = Store::StoreRoot::PlayRecord();
     if (play && !play->BombStarUnlock && !isFirstGame) play->BombStarUnlock = true;
     _playHint->UpdateGroup();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/pool/InfoPool.h"
 #include "puzzle/model/CellData.h"
 #include "puzzle/model/CellGroupData.h"
 #include "puzzle/model/GridData.h"
@@ -112,13 +113,13 @@ private:
     int32_t _ySpan;
     GroupTable _preCellGroups{8};
     OrderedMap<CellPos, CellData*, CellPosHash> _preCells{4};
-    std::vector<std::unique_ptr<CellGroupData>> _groupData;
+    Pool::InfoPool<CellGroupData> _groupData{4};
     int32_t _lastTotalScore = 0;
     int32_t _sumScore = 0;
 
     // Trial cells in use (in _preCells) and free ones for reuse.
     std::vector<std::unique_ptr<CellData>> _preCellStore;
-    std::vector<std::unique_ptr<CellData>> _cellDataPool;
+    Pool::InfoPool<CellData> _cellDataPool;
     Data::Play::PreFillResult _result;
     RoundResult _roundResult;
     int32_t _lastX = -1;

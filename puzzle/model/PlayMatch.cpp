@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "puzzle/model/Neighbours.h"
 #include "puzzle/model/PlayDataDefine.h"
 
 namespace Data::Play {
@@ -58,7 +59,7 @@ void PlayMatch::GetConnectBlanks(CellSet& set, CellData* cell) {
     SetFlag(cell->PosX(), cell->PosY());
     const int32_t x = cell->PosX();
     const int32_t y = cell->PosY();
-    const CellPos around[4] = {{x + 1, y}, {x, y + 1}, {x - 1, y}, {x, y - 1}};
+    const auto around = NeighboursOf(x, y, NeighbourOrder::RightUpLeftDown);
     for (const CellPos& p : around) {
         CellData* n = _gridData->GetCellAt(p.X, p.Y);
         if (!n || Flag(p.X, p.Y) || set.ContainsKey(p)) continue;

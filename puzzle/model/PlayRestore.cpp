@@ -16,7 +16,6 @@
 
 namespace Data::Play {
 namespace {
-Store::PlayData* PlayRecord() { return Store::StoreRoot::Inst ? Store::StoreRoot::Inst->Play.get() : nullptr; }
 
 template <typename E>
 bool InRange(E value, E low, E high) {
@@ -34,7 +33,7 @@ PlayRestore::PlayRestore(GridData& gridData, BlockPanelData& panel, BlockGenerat
 }
 
 std::optional<PlayToken> PlayRestore::ReadToken() const {
-    const Store::PlayData* play = PlayRecord();
+    const Store::PlayData* play = Store::StoreRoot::PlayRecord();
     if (!play) return std::nullopt;
     PlayToken token;
     try {
@@ -47,7 +46,7 @@ std::optional<PlayToken> PlayRestore::ReadToken() const {
 }
 
 void PlayRestore::Save(bool isSkip) {
-    Store::PlayData* play = PlayRecord();
+    Store::PlayData* play = Store::StoreRoot::PlayRecord();
     if (!play) {
         D::Error("[PlayRestore] Play record is null");
         return;
