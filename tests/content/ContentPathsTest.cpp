@@ -22,9 +22,6 @@ protected:
         GameFixture::SetUp();
         ASSERT_TRUE(ConfigBuilder::FromContent().Load());
     }
-    void TearDown() override {
-        GameFixture::TearDown();
-    }
 };
 
 TEST_F(ContentPathsTest, EverySoundIdentifierHasARowWhoseClipLoads) {

@@ -38,9 +38,6 @@ class View : public Engine::Component {};
 
 class PoolTest : public GameFixture {
 protected:
-    void TearDown() override {
-        GameFixture::TearDown();
-    }
     // The resource function of the view pools: a new object with a View under parent.
     static GameObject* MakeView(Engine::Transform* parent) {
         GameObject* o = GameObject::Create("View", parent);
