@@ -36,7 +36,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() { StartRoutine(StartUp()); }
 
-void GameManager::Update() { Message::Messager::Dispatch(Message::MessageCmd::OnUpdate); }
+void GameManager::Update() { Message::Messager::Dispatch<Message::MessageCmd::OnUpdate>(); }
 
 Engine::Routine GameManager::CheckAccept() {
     // The consent dialog shows these texts; until the platform's privacy service exists the terms count as

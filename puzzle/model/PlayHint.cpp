@@ -182,11 +182,11 @@ void PlayHint::DealNullCellRound(CellData* cell, bool isPre) {
 }
 
 void PlayHint::SendCellScore(const CellPos& pos, int32_t score, bool hasElement) {
-    Message::Messager::Dispatch(Message::MessageCmd::OnHintCellScoreChange, pos, score, hasElement);
+    Message::Messager::Dispatch<Message::MessageCmd::OnHintCellScoreChange>(pos, score, hasElement);
 }
 
 void PlayHint::SendTotalScore(int32_t total) {
-    Message::Messager::Dispatch(Message::MessageCmd::OnHintTotalScoreChange, total);
+    Message::Messager::Dispatch<Message::MessageCmd::OnHintTotalScoreChange>(total);
 }
 
 // ---- Trial placements and the placement hint ----
