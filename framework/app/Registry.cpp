@@ -1,8 +1,8 @@
 #include "framework/app/Registry.h"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 
 #include "engine/Log.h"
@@ -36,9 +36,7 @@ std::string Registry::TypeName(const std::type_info& type) {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
-void Registry::Add(std::string name, Action release) {
-    ManagerList().push_back({std::move(name), std::move(release)});
-}
+void Registry::Add(std::string name, Action release) { ManagerList().push_back({std::move(name), std::move(release)}); }
 
 void Registry::ReleaseIfCreated(const std::string& name) {
     auto& list = ManagerList();

@@ -53,8 +53,8 @@ TEST_F(RegistryTest, ReleasesInReverseOrderThenRunsTheResets) {
     ASSERT_EQ(App::Registry::Managers().size(), 3u);
     EXPECT_NE(App::Registry::Managers()[0].find("FakeManager<1>"), std::string::npos);
     App::Registry::ReleaseAll();
-    EXPECT_EQ(events, (std::vector<std::string>{"create 1:0", "create 2:7", "release by hand", "release 2",
-                                                "release 1", "reset"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"create 1:0", "create 2:7", "release by hand", "release 2", "release 1",
+                                                "reset"}));
     EXPECT_TRUE(App::Registry::Managers().empty());
     events.clear();
     App::Registry::ReleaseAll();  // again: only the resets
@@ -115,9 +115,9 @@ TEST_F(GameFixtureTest, SecondDealStartsTheGroupIdsAtZeroToo) {
 TEST_F(GameFixtureTest, StartUpCreatesTheManagersInOrderAndReleaseLeavesNothing) {
     StartGame();
     const std::vector<std::string> managers = App::Registry::Managers();
-    const std::vector<std::string> expected = {"Store::StoreManager",          "Config::ConfigManager",
-                                               "Sound::SoundManager",          "Data::Play::PlayDataManager",
-                                               "Data::Random::RandomDataManager", "Sound::VibrateManager"};
+    const std::vector<std::string> expected = {
+        "Store::StoreManager",         "Config::ConfigManager",           "Sound::SoundManager",
+        "Data::Play::PlayDataManager", "Data::Random::RandomDataManager", "Sound::VibrateManager"};
     EXPECT_EQ(managers, expected);
     EXPECT_GT(Data::Play::PlayDataDefine::GridX, 0);
 
