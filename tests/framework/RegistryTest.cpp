@@ -70,6 +70,25 @@ TEST_F(RegistryTest, CreatingAManagerTwiceReleasesTheFirst) {
     EXPECT_TRUE(log.Contains("created twice"));
 }
 
+struct RootPart : Engine::Component {};
+
+TEST_F(RegistryTest, AComponentManagerIsDestroyedAtReleaseAndItsObjectStays) {
+    Engine::GameObject* root = Engine::GameObject::Create("GameManager");
+    Engine::Ref<RootPart> part = App::Registry::AddComponent<RootPart>(root);
+    ASSERT_TRUE(part);
+    App::Registry::ReleaseAll();
+    StepFrames(1);  // destroyed at the end of the frame
+    EXPECT_FALSE(part);
+    EXPECT_EQ(root->GetComponent<RootPart>(), nullptr);
+    EXPECT_FALSE(root->IsDestroying());
+    // A component already gone by release time is skipped.
+    part = App::Registry::AddComponent<RootPart>(root);
+    Engine::GameObject::Destroy(root);
+    StepFrames(1);
+    App::Registry::ReleaseAll();
+    EXPECT_TRUE(App::Registry::Managers().empty());
+}
+
 TEST_F(RegistryTest, StartUpTableHasEveryStepInOrderWithItsWait) {
     using W = GameManager::StepWait;
     const auto& steps = GameManager::StartUpSteps();
