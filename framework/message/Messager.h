@@ -94,6 +94,18 @@ public:
         RemoveHandler(cmd, MakeFree(op), typeid(Signature<std::remove_cvref_t<A>...>), sizeof...(A));
     }
 
+    // The typed forms of Remove, matching the typed Add.
+    template <MessageCmd Cmd, typename T, typename M>
+        requires std::is_member_function_pointer_v<M> && HandlerFits<Cmd, M>
+    static void Remove(T* target, M op) {
+        Remove(Cmd, target, op);
+    }
+    template <MessageCmd Cmd, typename... A>
+        requires MessageAccepts<Cmd, A...>
+    static void Remove(void (*op)(A...)) {
+        Remove(Cmd, op);
+    }
+
     // Calls every handler of the message, in subscription order, with the arguments. The list is the one stored
     // when the dispatch begins: handlers added or removed meanwhile take effect from the next dispatch. An
     // exception thrown by a handler ends the dispatch and reaches the caller.

@@ -270,6 +270,10 @@ TEST_F(MessagerTest, TypedFormsDeliver) {
     Messager::Dispatch<MessageCmd::OnAutoPlayReplay>(std::string("u"), int32_t{1});
     EXPECT_EQ(s.got, (std::vector<std::pair<int32_t, int32_t>>{{7, 9}}));
     EXPECT_EQ(freeIds, std::vector<std::string>{"u:1"});
+    Messager::Remove<MessageCmd::OnNewScoreChange>(&s, &Scores::OnNewScoreChange);
+    Messager::Remove<MessageCmd::OnAutoPlayReplay>(&FreeOnUserId);
+    EXPECT_EQ(Messager::Count(MessageCmd::OnNewScoreChange), 0);
+    EXPECT_EQ(Messager::Count(MessageCmd::OnAutoPlayReplay), 0);
 }
 
 // A component that listens on the bus and forgets to Remove.
