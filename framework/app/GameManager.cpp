@@ -27,6 +27,7 @@
 #include "platform/game/AnalyzeMgr.h"
 #include "presentation/board/PlayViewFactory.h"
 #include "presentation/effects/EffectViewManager.h"
+#include "presentation/effects/PfxManager.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
 #include "tutorial/GuideManager.h"
@@ -106,6 +107,7 @@ void GameManager::RunStep(int32_t step) {
                 Data::EnvDataManager::Instance->CheckLiveDay();
             }
             Pfx::EffectViewManager::Create();
+            if (!gameObject()->GetComponent<Pfx::PfxManager>()) gameObject()->AddComponent<Pfx::PfxManager>();
             break;
         case 11:
             Sound::VibrateManager::Create();
