@@ -1,6 +1,11 @@
 #include "presentation/effects/PfxDataFactory.h"
 
+#include "framework/app/Registry.h"
+
 namespace Pfx {
+namespace {
+[[maybe_unused]] const bool kPfxDataReset = App::Registry::AddReset("PfxDataFactory", [] { PfxDataFactory::Clear(); });
+}  // namespace
 
 std::map<std::type_index, std::vector<std::shared_ptr<PfxDataBase>>>& PfxDataFactory::Datas() {
     static std::map<std::type_index, std::vector<std::shared_ptr<PfxDataBase>>> datas;

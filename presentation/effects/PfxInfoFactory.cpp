@@ -1,6 +1,15 @@
 #include "presentation/effects/PfxInfoFactory.h"
 
+#include "framework/app/Registry.h"
+
 namespace Pfx {
+namespace {
+// Each test and run starts with an empty pool and the first Id.
+[[maybe_unused]] const bool kPfxInfoReset = App::Registry::AddReset("PfxInfoFactory", [] {
+    PfxInfoFactory::Clear();
+    PfxInfo::Uid = 1;
+});
+}  // namespace
 
 std::vector<std::shared_ptr<PfxInfo>>& PfxInfoFactory::Infos() {
     static std::vector<std::shared_ptr<PfxInfo>> infos = [] {
