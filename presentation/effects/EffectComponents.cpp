@@ -1,0 +1,15 @@
+#include "presentation/effects/EffectComponents.h"
+
+#include "engine/template/ComponentRegistry.h"
+#include "presentation/effects/EffectSender.h"
+
+namespace Pfx {
+
+void EffectComponents::Register() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Engine::ComponentRegistry::Register<EffectSender>("EffectSender");
+}
+
+}  // namespace Pfx
