@@ -4,7 +4,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "framework/log/D.h"
 #include "framework/message/Messager.h"
+#include "screens/core/LevelUpOpener.h"
 #include "screens/core/ScreenComponents.h"
+#include "screens/pages/HomePanelPage.h"
+#include "screens/pages/LevelUpPage.h"
+#include "screens/pages/TopPanelPage.h"
 #include "screens/bindings/ChestRewardUI.h"
 #include "screens/bindings/FeedBackUI.h"
 #include "screens/bindings/GameBestUI.h"
@@ -45,11 +49,15 @@ Core::UIPageClass PageClass(const char* name) { return {name, nullptr}; }
 void UIManager::Awake() {
     Instance = this;
     ScreenComponents::Register();
+    LevelUpOpener::Attach();
 }
 
 void UIManager::OnDestroy() {
     AbstractUIManager::OnDestroy();
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        LevelUpOpener::Detach();
+        Instance = nullptr;
+    }
 }
 
 void UIManager::LoadInfo() {
@@ -63,15 +71,15 @@ void UIManager::LoadInfo() {
     AddInfo({UIType::MessageIcon, UILayer::Dialog, PageClass("MessageIconPage"), Core::UIBindingClass::Of<MessageIconUI>("MessageIconUI"), UIPolicy::Default});
     AddInfo({UIType::MessageAnim, UILayer::Dialog, PageClass("MessageAnimationPage"), Core::UIBindingClass::Of<MessageAnimationUI>("MessageAnimationUI"), UIPolicy::Default});
     AddInfo({UIType::ChestReward, UILayer::Dialog, PageClass("ChestRewardPage"), Core::UIBindingClass::Of<ChestRewardUI>("ChestRewardUI"), UIPolicy::Default});
-    AddInfo({UIType::LevelUp, UILayer::DialogHigh, PageClass("LevelUpPage"), Core::UIBindingClass::Of<LevelUpUI>("LevelUpUI"), UIPolicy::Default});
+    AddInfo({UIType::LevelUp, UILayer::DialogHigh, Core::UIPageClass::Of<LevelUp::LevelUpPage>("LevelUpPage"), Core::UIBindingClass::Of<LevelUpUI>("LevelUpUI"), UIPolicy::Default});
     AddInfo({UIType::GameShop, UILayer::Dialog, PageClass("GameShopPage"), Core::UIBindingClass::Of<GameShopUI>("GameShopUI"), UIPolicy::Default});
     AddInfo({UIType::PropsBuy, UILayer::Dialog, PageClass("PropsBuyPage"), Core::UIBindingClass::Of<PropsBuyUI>("PropsBuyUI"), UIPolicy::Default});
     AddInfo({UIType::PreloadAd, UILayer::DialogHigh, PageClass("PreloadAdPage"), Core::UIBindingClass::Of<PreloadAdUI>("PreloadAdUI"), UIPolicy::Default});
     AddInfo({UIType::RateUs, UILayer::Dialog, PageClass("RateUsPage"), Core::UIBindingClass::Of<RateUsUI>("RateUsUI"), UIPolicy::Default});
     AddInfo({UIType::Questionnaire, UILayer::Dialog, PageClass("QuestionnairePage"), Core::UIBindingClass::Of<QuestionnaireUI>("QuestionnaireUI"), UIPolicy::Default});
     AddInfo({UIType::QuestionMessage, UILayer::Dialog, PageClass("QuestionMessagePage"), Core::UIBindingClass::Of<QuestionMessageUI>("QuestionMessageUI"), UIPolicy::Default});
-    AddInfo({UIType::HomePanel, UILayer::HomePanel, PageClass("HomePanelPage"), Core::UIBindingClass::Of<HomePanelUI>("HomePanelUI"), UIPolicy::Default});
-    AddInfo({UIType::TopPanel, UILayer::TopPanel, PageClass("TopPanelPage"), Core::UIBindingClass::Of<TopPanelUI>("TopPanelUI"), UIPolicy::Default});
+    AddInfo({UIType::HomePanel, UILayer::HomePanel, Core::UIPageClass::Of<HomePanel::HomePanelPage>("HomePanelPage"), Core::UIBindingClass::Of<HomePanelUI>("HomePanelUI"), UIPolicy::Default});
+    AddInfo({UIType::TopPanel, UILayer::TopPanel, Core::UIPageClass::Of<TopPanel::TopPanelPage>("TopPanelPage"), Core::UIBindingClass::Of<TopPanelUI>("TopPanelUI"), UIPolicy::Default});
     AddInfo({UIType::Settings, UILayer::Dialog, PageClass("SettingsPage"), Core::UIBindingClass::Of<SettingsUI>("SettingsUI"), UIPolicy::Default});
     AddInfo({UIType::GameBestFail, UILayer::Dialog, PageClass("GameBestPage"), Core::UIBindingClass::Of<GameBestUI>("GameBestUI"), UIPolicy::Default});
     AddInfo({UIType::QuestionNewUser, UILayer::Dialog, PageClass("QuestionNewUserPage"), Core::UIBindingClass::Of<QuestionNewUserUI>("QuestionNewUserUI"), UIPolicy::Default});
