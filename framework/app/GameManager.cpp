@@ -31,7 +31,11 @@
 #include "presentation/effects/EffectViewManager.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
+#include "screens/core/Loading.h"
+#include "screens/core/ResLoader.h"
+#include "screens/core/UIManager.h"
 #include "tutorial/GuideManager.h"
+#include "platform/game/DeviceDefine.h"
 
 void GameManager::Awake() {
     Instance = this;
@@ -90,9 +94,14 @@ void GameManager::RunStep(int32_t step) {
             Config::ConfigManager::Create();
             if (!Config::ConfigManager::Instance->LoadConfig(true)) RefuseConfig();
             break;
-        case 7:
+        case 7: {
+            auto* screens = gameObject()->AddComponent<UI::UIManager>();
             SetPixelDragThreshold();
+            screens->Init(std::make_unique<UI::Resource::ResLoader>(), RootCanvas);
+            screens->ResizeMatch(Platform::DeviceDefine::IsLowAspectRatio());
+            screens->LoadInfo();
             break;
+        }
         case 8:
             // Muted until the end of start-up (step 12).
             gameObject()->AddComponent<Sound::SoundManager>();
@@ -109,6 +118,8 @@ void GameManager::RunStep(int32_t step) {
                 Data::EnvDataManager::Instance->CheckLiveDay();
             }
             Pfx::EffectViewManager::Create();
+            OpenBuiltPage(static_cast<int32_t>(UI::UIType::GamePlay));
+            OpenBuiltPage(static_cast<int32_t>(UI::UIType::MainPanel));
             break;
         case 11:
             Sound::VibrateManager::Create();
@@ -119,13 +130,19 @@ void GameManager::RunStep(int32_t step) {
             gameObject()->AddComponent<Logic::Guide::GuideManager>();
             if (Store::StoreRoot::Inst && !Store::StoreRoot::Inst->Common->HasSendResolution)
                 Store::StoreRoot::Inst->Common->HasSendResolution = true;
+            OpenBuiltPage(static_cast<int32_t>(UI::UIType::HomePanel));
+            OpenBuiltPage(static_cast<int32_t>(UI::UIType::TopPanel));
             if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->IsMute = false;
             break;
         case 13:
+            if (UI::Loading::Instance) UI::Loading::Instance->Close();
             if (NeedsVersion130Adjustment()) DealVersion130();
             if (Platform::Analyze::AnalyzeMgr::Inst) Platform::Analyze::AnalyzeMgr::Inst->SendReviewEvent();
             _hasInit = true;
             Engine::Log::Info("[GameManager] start-up finished");
+            // A player who never finished the drag tutorial goes straight into a game.
+            if (Data::Guide::GuideDataManager::Instance && !Data::Guide::GuideDataManager::Instance->HasDragGuided())
+                Message::Messager::Dispatch(Message::MessageCmd::OnForceEnterGame);
             break;
         default:
             break;
@@ -150,6 +167,14 @@ void GameManager::DealVersion130() {
         Data::RateUs::RateUsDataManager::Instance->FinishShowRateUs();
         Data::RateUs::RateUsDataManager::Instance->FinishRateUs();
     }
+}
+
+void GameManager::OpenBuiltPage(int32_t type) {
+    UI::UIManager* screens = UI::UIManager::Instance;
+    if (!screens) return;
+    const UI::Core::UIInfo* info = screens->FindInfo(static_cast<UI::UIType>(type));
+    // Pages still to be written are skipped quietly; their start-up opening comes with them.
+    if (info && info->PageType.Add) screens->OpenPage(static_cast<UI::UIType>(type));
 }
 
 void GameManager::RefuseConfig() {
