@@ -15,7 +15,13 @@
 #include "framework/app/GameManager.h"
 #include "framework/app/Registry.h"
 #include "framework/log/D.h"
+#include "engine/render/Canvas.h"
+#include "engine/template/TemplateLoader.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/util/TapListener.h"
+#include "screens/core/ScreenComponents.h"
 
 namespace {
 
@@ -26,7 +32,20 @@ void BuildScene() {
     camera->AddComponent<Engine::Camera>();
     // Taps anywhere on the screen reach the game as world positions (the board turns them into cell clicks).
     camera->AddComponent<Utils::TapListener>();
-    Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+
+    // The root canvas of every page, in camera space at the reference screen of 1080×1920.
+    Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("UIRoot");
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+    canvas->SetSortingLayerName("UI");
+    root->AddComponent<Engine::CanvasScaler>();
+    root->AddComponent<Engine::GraphicRaycaster>();
+    game->RootCanvas = canvas;
+
+    // The loading screen covers the window and takes every touch until start-up closes it.
+    UI::ScreenComponents::Register();
+    Engine::TemplateLoader::Instantiate("Prefab/Loading");
 }
 
 }  // namespace
