@@ -10,6 +10,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
 namespace {
@@ -106,7 +107,8 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) EmitOne();
+    // A full system takes no more: stop instead of walking the rest of a huge count.
+    for (int32_t i = 0; i < count && static_cast<int32_t>(_particles.size()) < _settings.MaxParticles; ++i) EmitOne();
 }
 
 void ParticleSystem::EmitOne() {
@@ -150,8 +152,15 @@ void ParticleSystem::RunEmitter(double dt) {
             const double t = burst.Time;
             if ((inclusive ? t >= from : t > from) && t <= to + Epsilon && t <= duration) Emit(burst.Count);
         }
-        const int64_t target = static_cast<int64_t>(std::floor(_settings.Rate * to + Epsilon));
+        // Settings made in code skip the file's bounds: a rate that is not finite counts as none, and the count
+        // is capped before the conversion (a full system drops the rest anyway).
+        const double wanted = std::isfinite(_settings.Rate) ? std::floor(_settings.Rate * to + Epsilon) : 0.0;
+        const int64_t target = static_cast<int64_t>(std::clamp(wanted, 0.0, 1e15));
         while (_rateEmitted < target) {
+            if (static_cast<int32_t>(_particles.size()) >= _settings.MaxParticles) {
+                _rateEmitted = target;  // the system is full: what it could not take is dropped, not queued
+                break;
+            }
             EmitOne();
             ++_rateEmitted;
         }
@@ -234,6 +243,8 @@ void ParticleSystem::Draw(RenderContext& context) const {
     const float aspect = size.y > 0 ? size.x / size.y : 1.0f;
     const Rect& source = _sprite->rect();
     const float scale = _settings.WorldSpace ? 1.0f : transform()->lossyScale().x;
+    const float groupAlpha = CanvasGroup::AlphaFor(this);  // effects under a fading page fade with it
+    if (groupAlpha <= 0.0f) return;
     for (const auto& p : _particles) {
         const Vector3 centre = WorldPosition(p);
         const float h = p.Size * scale * 0.5f, w = h * aspect;
@@ -241,7 +252,9 @@ void ParticleSystem::Draw(RenderContext& context) const {
         const float c = std::cos(a), s = std::sin(a);
         auto corner = [&](float x, float y) { return Vector3(centre.x + x * c - y * s, centre.y + x * s + y * c, centre.z); };
         const Vector3 corners[4] = {corner(-w, h), corner(w, h), corner(w, -h), corner(-w, -h)};
-        context.SubmitWorldQuad(_sprite->texture(), source, corners, p.Tint, 0.0f, std::nullopt);
+        Color tint = p.Tint;
+        tint.a *= groupAlpha;
+        context.SubmitWorldQuad(_sprite->texture(), source, corners, tint, 0.0f, std::nullopt);
     }
 }
 

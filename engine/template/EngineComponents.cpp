@@ -14,6 +14,7 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/UiComponents.h"
 
 namespace Engine {
 namespace {
@@ -54,9 +55,9 @@ void DescribeSpriteRenderer(FieldBinder<SpriteRenderer>& b) {
             return true;
         })
         .Custom("sortingOrder", [](SpriteRenderer& r, const Json& j, Ctx, std::string& err) {
-            int64_t v = 0;
-            if (!JsonRead::Int(j, v, err)) return false;
-            r.SetSortingOrder(static_cast<int32_t>(v));
+            int32_t v = 0;
+            if (!JsonRead::Int32(j, v, err)) return false;
+            r.SetSortingOrder(v);
             return true;
         })
         .Custom("flipX", [](SpriteRenderer& r, const Json& j, Ctx, std::string& err) {
@@ -196,9 +197,9 @@ void DescribeTextRenderer(FieldBinder<TextRenderer>& b) {
             return true;
         })
         .Custom("sortingOrder", [](TextRenderer& t, const Json& j, Ctx, std::string& err) {
-            int64_t v = 0;
-            if (!JsonRead::Int(j, v, err)) return false;
-            t.SetSortingOrder(static_cast<int32_t>(v));
+            int32_t v = 0;
+            if (!JsonRead::Int32(j, v, err)) return false;
+            t.SetSortingOrder(v);
             return true;
         });
 }
@@ -320,6 +321,7 @@ void EngineComponents::RegisterAll() {
     ComponentRegistry::Register<TextRenderer>("TextRenderer", DescribeTextRenderer);
     ComponentRegistry::Register<TweenAnimation>("TweenAnimation", DescribeTweenAnimation);
     ComponentRegistry::Register<BoxHitArea>("BoxHitArea", DescribeBoxHitArea);
+    UiComponents::RegisterAll();
 }
 
 }  // namespace Engine

@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "engine/Check.h"
 #include "engine/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 namespace {
@@ -31,22 +33,16 @@ TweenAnimation::ColorAccess ColorOf(R* renderer) {
 
 template <class R>
 Tween Fade(const char* what, R* renderer, float alpha, float duration) {
-    if (!renderer) {
-        Log::Error(std::string("[TweenShortcuts] ") + what + ": no renderer");
-        return {};
-    }
+    if (!Check(renderer != nullptr, "[TweenShortcuts] ", what, ": no renderer")) return {};
     TweenAnimation::ColorAccess access = ColorOf(renderer);
-    return Tweens::ToAlpha(std::move(access.get), std::move(access.set), alpha, duration).SetTarget(renderer);
+    return Tweens::ToAlpha(renderer, std::move(access.get), std::move(access.set), alpha, duration);
 }
 
 template <class R>
 Tween Tint(const char* what, R* renderer, Color color, float duration) {
-    if (!renderer) {
-        Log::Error(std::string("[TweenShortcuts] ") + what + ": no renderer");
-        return {};
-    }
+    if (!Check(renderer != nullptr, "[TweenShortcuts] ", what, ": no renderer")) return {};
     TweenAnimation::ColorAccess access = ColorOf(renderer);
-    return Tweens::To(std::move(access.get), std::move(access.set), color, duration).SetTarget(renderer);
+    return Tweens::To(renderer, std::move(access.get), std::move(access.set), color, duration);
 }
 
 }  // namespace
@@ -60,10 +56,7 @@ Tween TweenShortcuts::ColorSprite(SpriteRenderer* sprite, Color color, float dur
 }
 
 Tween TweenShortcuts::FloatSprite(SpriteRenderer* sprite, const std::string& name, float end, float duration) {
-    if (!sprite) {
-        Log::Error("[TweenShortcuts] FloatSprite: no renderer");
-        return {};
-    }
+    if (!Check(sprite != nullptr, "[TweenShortcuts] FloatSprite: no renderer")) return {};
     Ref<SpriteRenderer> ref = sprite;
     auto get = [ref, name] {
         SpriteRenderer* r = ref.Get();
@@ -72,8 +65,7 @@ Tween TweenShortcuts::FloatSprite(SpriteRenderer* sprite, const std::string& nam
     auto set = [ref, name](float v) {
         if (SpriteRenderer* r = ref.Get()) r->SetFloat(name, v);
     };
-    return Tweens::To(std::function<float()>(get), std::function<void(float)>(set), end, duration)
-        .SetTarget(sprite);
+    return Tweens::To(sprite, std::function<float()>(get), std::function<void(float)>(set), end, duration);
 }
 
 Tween TweenShortcuts::FadeText(TextRenderer* text, float alpha, float duration) {
@@ -92,6 +84,10 @@ bool TweenShortcuts::BindRendererColor(GameObject* object, TweenAnimation::Color
     }
     if (auto* text = object->GetComponent<TextRenderer>()) {
         access = ColorOf(text);
+        return true;
+    }
+    if (auto* graphic = object->GetComponent<Graphic>()) {
+        access = ColorOf(graphic);
         return true;
     }
     return false;

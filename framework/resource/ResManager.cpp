@@ -9,6 +9,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/template/AtlasCache.h"
 #include "engine/template/TemplateLoader.h"
+#include "engine/ui/Image.h"
+#include "framework/app/Registry.h"
 #include "framework/resource/ResDefine.h"
 
 namespace Resource {
@@ -50,6 +52,10 @@ Engine::SpritePtr ResManager::GetSpriteFromSpriteAtlas(const std::shared_ptr<Eng
     return atlas ? atlas->FindSprite(sprite) : nullptr;
 }
 
+Engine::SpritePtr ResManager::GetSpriteFromSpriteAtlas(const std::string& atlas, const std::string& sprite) {
+    return GetSpriteFromSpriteAtlas(LoadSpriteAtlas(atlas), sprite);
+}
+
 Engine::SpritePtr ResManager::CachedSprite(std::map<std::string, Engine::SpritePtr>& cache, const std::string& atlas,
                                            const std::string& spriteName) {
     HookReset();
@@ -76,6 +82,10 @@ void ResManager::LoadCommonSprite(Engine::SpriteRenderer* renderer, const std::s
     if (renderer) renderer->SetSprite(LoadCommonSprite(spriteName));
 }
 
+void ResManager::LoadCommonSprite(Engine::Image* image, const std::string& spriteName) {
+    if (image) image->SetSprite(LoadCommonSprite(spriteName));
+}
+
 Engine::SpritePtr ResManager::LoadBackgroundSprite(int32_t type) {
     const int32_t last = static_cast<int32_t>(ResDefine::BackgroundAtlas.size()) - 1;
     const int32_t index = std::clamp(type, 0, last);
@@ -87,6 +97,10 @@ void ResManager::LoadBackgroundSprite(Engine::SpriteRenderer* renderer, Backgrou
     if (renderer) renderer->SetSprite(LoadBackgroundSprite(type));
 }
 
+void ResManager::LoadBackgroundSprite(Engine::Image* image, BackgroundType type) {
+    if (image) image->SetSprite(LoadBackgroundSprite(type));
+}
+
 void ResManager::Clear() {
     _atlases.clear();
     _playSprites.clear();
@@ -95,3 +109,8 @@ void ResManager::Clear() {
 }
 
 }  // namespace Resource
+
+namespace {
+// Back to a fresh process between tests (the composition root runs it at release).
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("ResManager caches", [] { Resource::ResManager::Clear(); });
+}  // namespace

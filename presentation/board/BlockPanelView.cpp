@@ -1,5 +1,6 @@
 #include "presentation/board/BlockPanelView.h"
 
+#include "control/data/GameDataManager.h"
 #include "control/data/GuideDataManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
@@ -364,7 +365,7 @@ void BlockPanelView::ResetScale(BlockView* view, Engine::Vector3 scale) {
 void BlockPanelView::ScaleDown(BlockView* view) {
     if (!view || !view->Data) return;
     const WaitBlockType type = view->Data->WaitType;
-    Message::Messager::Dispatch(Message::MessageCmd::ShowShadow, type, view->Data->GetLineNum());
+    Message::Messager::Dispatch<Message::MessageCmd::ShowShadow>(type, view->Data->GetLineNum());
     HideFillError(type);
     CheckFillError(type);
 }
@@ -378,8 +379,8 @@ void BlockPanelView::CheckFillError(WaitBlockType type) {
     auto* model = ::Data::Play::PlayDataManager::Instance;
     if (!model || !GetSlotView(type)) return;
     const bool canRotate = ::Data::Guide::GuideDataManager::Instance && ::Data::Guide::GuideDataManager::Instance->CanRotate();
-    // The failed-state test of the game record joins here once that record's manager exists.
-    if (!model->IsBlockCanUse(type, canRotate)) ShowFillError(type);
+    const bool failed = ::Data::Game::GameDataManager::Instance && ::Data::Game::GameDataManager::Instance->IsFailState();
+    if (!model->IsBlockCanUse(type, canRotate) || failed) ShowFillError(type);
 }
 
 void BlockPanelView::ShowFillError(WaitBlockType type) {
@@ -480,7 +481,7 @@ bool BlockPanelView::StartBlock(const Engine::PointerEventData& e, BlockView* vi
 void BlockPanelView::LiftBlock(const Engine::PointerEventData& e, BlockView* view) {
     if (!view || !view->Data) return;
     _dragView = view;
-    Message::Messager::Dispatch(Message::MessageCmd::HideShadow, view->Data->WaitType);
+    Message::Messager::Dispatch<Message::MessageCmd::HideShadow>(view->Data->WaitType);
     FillScale(view);
     const Engine::Vector3 p = PointerWorld(e);
     Engine::Transform* t = view->transform();
