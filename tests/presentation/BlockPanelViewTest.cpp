@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "control/data/GameDataManager.h"
 #include "control/data/GuideDataManager.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -114,6 +115,22 @@ TEST_F(BlockPanelViewTest, TheMiddleBlockGrowsInThenTheShadowAndTheFillCheckFoll
         panel->UseDone(WaitBlockType::Middle);
         Data::Play::PlayDataManager::Instance->BlockPanel->Reload();
     }
+}
+
+TEST_F(BlockPanelViewTest, AFailedGameShowsTheTipsOnBlocksThatStillFit) {
+    ScopedStoreRoot store;
+    Data::Game::GameDataManager::Create();
+    Data::Game::GameDataManager::Instance->SetGameFail(true);
+    Board::BlockView* view = Deal(MakeBlock(Bar(2)), WaitBlockType::Right);
+    StepFrames(6);
+    EXPECT_EQ(view->ShowingTips().size(), 2u);
+    Data::Game::GameDataManager::Instance->SetGameFail(false);
+    panel->CheckFillError(WaitBlockType::Right);
+    EXPECT_EQ(view->ShowingTips().size(), 2u) << "a check shows tips, it does not take them away";
+    panel->HideFillError(WaitBlockType::Right);
+    panel->CheckFillError(WaitBlockType::Right);
+    EXPECT_TRUE(view->ShowingTips().empty());
+    Data::Game::GameDataManager::Release();
 }
 
 TEST_F(BlockPanelViewTest, OtherSlotsRestAtThePreviewScaleAndDepth) {
