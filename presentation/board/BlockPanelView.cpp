@@ -148,7 +148,8 @@ void BlockPanelView::Init() {
 void BlockPanelView::BindSlot(Engine::Transform* panel, WaitBlockType type) {
     Utils::InputListener* listener = panel ? panel->gameObject()->GetComponent<Utils::InputListener>() : nullptr;
     if (!listener) {
-        D::Error("[BlockPanelView] the {0} slot has no input listener; it takes no touches", std::string(SlotName(type)));
+        D::Error("[BlockPanelView] the {0} slot has no input listener; it takes no touches",
+                 std::string(SlotName(type)));
         return;
     }
     using Handler = void (BlockPanelView::*)(const Engine::PointerEventData&);
@@ -210,15 +211,11 @@ void BlockPanelView::AddBlockView(::Data::Play::BlockData* block) {
     // The slot is checked before a view is popped: an occupied slot keeps its view and the pool its count.
     if (*slot) {
         switch (type) {
-            case WaitBlockType::Middle:
-                D::Error("[BlockPanelView] 可用区域已经呗占据，无法往可用区域添加block");
-                break;
+            case WaitBlockType::Middle: D::Error("[BlockPanelView] 可用区域已经呗占据，无法往可用区域添加block"); break;
             case WaitBlockType::Holder:
                 D::Error("[BlockPanelView] Holder区域已经呗占据，无法往预览区域添加block");
                 break;
-            default:
-                D::Error("[BlockPanelView] 预览区域已经呗占据，无法往预览区域添加block");
-                break;
+            default: D::Error("[BlockPanelView] 预览区域已经呗占据，无法往预览区域添加block"); break;
         }
         return;
     }
@@ -357,7 +354,9 @@ void BlockPanelView::ResetScale(BlockView* view, Engine::Vector3 scale) {
     });
     if (view->Data && view->Data->IsAlone) {
         for (ElementView* e : view->ElementViews) {
-            if (e) Engine::Tweens::Scale(e->transform(), Engine::Vector3(1.0f, 1.0f, 1.0f), 0.25f).SetEase(Engine::Ease::Linear);
+            if (e)
+                Engine::Tweens::Scale(e->transform(), Engine::Vector3(1.0f, 1.0f, 1.0f), 0.25f)
+                    .SetEase(Engine::Ease::Linear);
         }
     }
 }
@@ -372,14 +371,17 @@ void BlockPanelView::ScaleDown(BlockView* view) {
 
 void BlockPanelView::FillScale(BlockView* view) {
     if (!view) return;
-    Engine::Tweens::Scale(view->transform(), Engine::Vector3(1.0f, 1.0f, 1.0f), ScaleTime).SetEase(Engine::Ease::OutExpo);
+    Engine::Tweens::Scale(view->transform(), Engine::Vector3(1.0f, 1.0f, 1.0f), ScaleTime)
+        .SetEase(Engine::Ease::OutExpo);
 }
 
 void BlockPanelView::CheckFillError(WaitBlockType type) {
     auto* model = ::Data::Play::PlayDataManager::Instance;
     if (!model || !GetSlotView(type)) return;
-    const bool canRotate = ::Data::Guide::GuideDataManager::Instance && ::Data::Guide::GuideDataManager::Instance->CanRotate();
-    const bool failed = ::Data::Game::GameDataManager::Instance && ::Data::Game::GameDataManager::Instance->IsFailState();
+    const bool canRotate =
+        ::Data::Guide::GuideDataManager::Instance && ::Data::Guide::GuideDataManager::Instance->CanRotate();
+    const bool failed =
+        ::Data::Game::GameDataManager::Instance && ::Data::Game::GameDataManager::Instance->IsFailState();
     if (!model->IsBlockCanUse(type, canRotate) || failed) ShowFillError(type);
 }
 
@@ -487,8 +489,8 @@ void BlockPanelView::LiftBlock(const Engine::PointerEventData& e, BlockView* vie
     Engine::Transform* t = view->transform();
     t->SetPosition({p.x, p.y, t->position().z});
     view->SetRenderLayer("UI", LiftedOrder);
-    Engine::Tweens::MoveLocalY(view->Content(), static_cast<float>(view->Data->Range.Y) * 0.5f + BlockPanelViewDefine::UpDis,
-                               ScaleTime)
+    Engine::Tweens::MoveLocalY(view->Content(),
+                               static_cast<float>(view->Data->Range.Y) * 0.5f + BlockPanelViewDefine::UpDis, ScaleTime)
         .SetEase(Engine::Ease::OutExpo);
     _isDragging = true;
 }
@@ -545,9 +547,8 @@ void BlockPanelView::DragBlock(WaitBlockType type) {
     }
     FillScale(view);
     // A third of the live lift's extra height, over the same half height as the live drag.
-    Engine::Tweens::MoveLocalY(view->Content(),
-                               static_cast<float>(view->Data->Range.Y) * 0.5f + BlockPanelViewDefine::UpDis / 3.0f,
-                               ScaleTime)
+    Engine::Tweens::MoveLocalY(
+        view->Content(), static_cast<float>(view->Data->Range.Y) * 0.5f + BlockPanelViewDefine::UpDis / 3.0f, ScaleTime)
         .SetEase(Engine::Ease::OutExpo);
 }
 

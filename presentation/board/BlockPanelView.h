@@ -44,7 +44,7 @@ public:
     static constexpr float ClickInterval = 0.15f;    // seconds between accepted taps (and a tap and a lift)
     static constexpr int32_t DragThresholdPixels = 9;
     static constexpr int32_t LiftedOrder = 300;
-    static constexpr float HolderDropRange = 1.5f;   // squared holder-local distance of a drop into the holder
+    static constexpr float HolderDropRange = 1.5f;  // squared holder-local distance of a drop into the holder
     static constexpr float ScaleTime = 0.08f;
 
     static void Describe(Engine::FieldBinder<BlockPanelView>& b);

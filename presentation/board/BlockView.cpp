@@ -29,7 +29,8 @@ void BlockView::Describe(Engine::FieldBinder<BlockView>& b) { b.Field("_content"
 void BlockView::Awake() {
     // A view made in code has no content child: it carries its elements itself.
     if (!_content) _content = transform();
-    _blockTipCache = std::make_unique<Pool::ViewCache<BlockTipView>>(&PlayViewFactory::CreateBlockTip, _content, CacheNum);
+    _blockTipCache =
+        std::make_unique<Pool::ViewCache<BlockTipView>>(&PlayViewFactory::CreateBlockTip, _content, CacheNum);
     _blockTipCache->Preload();
     _blockTips.reserve(CacheNum);
     ElementViews.reserve(CacheNum);
@@ -117,7 +118,9 @@ void BlockView::Rotate(bool isAnim, bool isUseBlock) {
             Engine::Tweens::Scale(view->transform(), Engine::Vector3(0.8f, 0.8f, 1.0f), 0.05f)
                 .SetEase(Engine::Ease::OutBack)
                 .OnComplete([t] {
-                    if (t) Engine::Tweens::Scale(t.Get(), Engine::Vector3(1.0f, 1.0f, 1.0f), 0.15f).SetEase(Engine::Ease::Linear);
+                    if (t)
+                        Engine::Tweens::Scale(t.Get(), Engine::Vector3(1.0f, 1.0f, 1.0f), 0.15f)
+                            .SetEase(Engine::Ease::Linear);
                 });
         }
     }

@@ -119,9 +119,9 @@ TEST_F(BlockPanelInputTest, ADragSoonAfterATapWaitsForTheInterval) {
     Tap(Px(WaitBlockType::Middle));
     const float tap = Engine::Time::time();
     StepFrames(5);
-    Down(Px(WaitBlockType::Middle));                  // 0.1 s after the tap
-    Move(Px(WaitBlockType::Middle, 0.0f, 20.0f));      // past 9 px: the drag begins here
-    Move(Px(WaitBlockType::Middle, 0.0f, 40.0f));      // 0.4 units on, but within 0.15 s of the tap
+    Down(Px(WaitBlockType::Middle));               // 0.1 s after the tap
+    Move(Px(WaitBlockType::Middle, 0.0f, 20.0f));  // past 9 px: the drag begins here
+    Move(Px(WaitBlockType::Middle, 0.0f, 40.0f));  // 0.4 units on, but within 0.15 s of the tap
     EXPECT_LT(Engine::Time::time() - tap, Board::BlockPanelView::ClickInterval);
     EXPECT_EQ(panel->DragStartRequests(), 0);
     StepFrames(2);
@@ -150,7 +150,7 @@ TEST_F(BlockPanelInputTest, ADragPastNinePixelsButShortOfTheRangeDoesNotAsk) {
         SCOPED_TRACE(c.what);
         const int32_t before = panel->DragStartRequests();
         Down(Px(WaitBlockType::Left));
-        Move(Px(WaitBlockType::Left, 10.0f));  // 0.2 units from the press: the drag begins at this point
+        Move(Px(WaitBlockType::Left, 10.0f));        // 0.2 units from the press: the drag begins at this point
         Move(Px(WaitBlockType::Left, 10.0f, 5.0f));  // 0.1 units from where it began
         EXPECT_EQ(panel->DragStartRequests(), before);
         c.finish(*this);

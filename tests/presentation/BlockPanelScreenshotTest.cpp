@@ -54,9 +54,9 @@ protected:
 };
 
 TEST_F(BlockPanelScreenshot, EachDealtBlockSitsCentredInItsSlot) {
-    AsciiBoard::Fill(Model(), {". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                               ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", "Y . . . . . . .",
-                               "B B . . . G . R", "R B G . Y G R R"});
+    AsciiBoard::Fill(Model(),
+                     {". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
+                      ". . . . . . . .", ". . . . . . . .", "Y . . . . . . .", "B B . . . G . R", "R B G . Y G R R"});
     Board::PlayViewManager::Instance->Restore();
     auto* model = Data::Play::PlayDataManager::Instance->BlockPanel.get();
     struct Dealt {

@@ -370,8 +370,8 @@ TEST_F(BlockPanelViewTest, AReleaseNearTheHolderCentreIsAHolderDrop) {
         float x, y;
         bool drop;
     };
-    const Case cases[] = {{0.0f, 1.22f, true}, {0.0f, 1.23f, false}, {1.2f, 0.0f, true},
-                          {1.3f, 0.0f, false}, {0.0f, -5.0f, false}, {0.0f, 0.0f, true}, {-0.8f, -0.9f, true}};
+    const Case cases[] = {{0.0f, 1.22f, true},  {0.0f, 1.23f, false}, {1.2f, 0.0f, true},  {1.3f, 0.0f, false},
+                          {0.0f, -5.0f, false}, {0.0f, 0.0f, true},   {-0.8f, -0.9f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
         view->Content()->SetPosition(holder->TransformPoint({c.x, c.y, 0.0f}));

@@ -32,8 +32,10 @@ protected:
         for (size_t i = 0; i < block.Elements.size(); ++i) {
             const CellPos bp = block.Elements[i]->BlockPos;
             const Engine::Vector3 p = view.ElementViews[i]->transform()->localPosition();
-            EXPECT_FLOAT_EQ(p.x, static_cast<float>(bp.X) - static_cast<float>(block.Range.X) * 0.5f) << "element " << i;
-            EXPECT_FLOAT_EQ(p.y, static_cast<float>(bp.Y) - static_cast<float>(block.Range.Y) * 0.5f) << "element " << i;
+            EXPECT_FLOAT_EQ(p.x, static_cast<float>(bp.X) - static_cast<float>(block.Range.X) * 0.5f)
+                << "element " << i;
+            EXPECT_FLOAT_EQ(p.y, static_cast<float>(bp.Y) - static_cast<float>(block.Range.Y) * 0.5f)
+                << "element " << i;
         }
     }
 };
