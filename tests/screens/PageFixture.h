@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "control/data/DataManager.h"
 #include "control/data/EnvDataManager.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/Paths.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -21,12 +23,29 @@
 #include "framework/app/Registry.h"
 #include "framework/config/Configs.h"
 #include "puzzle/model/PlayDataDefine.h"
+#include "presentation/effects/PfxManager.h"
 #include "screens/core/BasePage.h"
+#include "screens/core/GamePage.h"
 #include "screens/core/ResLoader.h"
 #include "screens/core/UIManager.h"
 #include "tests/fixtures/ConfigBuilder.h"
 #include "tests/fixtures/GameFixture.h"
 #include "tests/fixtures/ScopedStoreRoot.h"
+#include "tests/fixtures/TempContentDir.h"
+
+// A page that only records its openings, standing in for a page that is not part of this test (or not part of
+// the game yet): the settings, shop and help pages behind the top bar's buttons.
+class RecordingPage : public UI::GamePage {
+public:
+    void Prepare(const UI::PageArgs& args) override {
+        GamePage::Prepare(args);
+        IsShowAnim = false;
+        ++openings;
+        lastArgs = args;
+    }
+    int openings = 0;
+    UI::PageArgs lastArgs;
+};
 
 // The screens as the game builds them, without the rest of start-up: a 540×960 screen, a main camera, the
 // camera-space root canvas (1080×1920 reference), the screen manager with the page table, the shipped
@@ -55,7 +74,15 @@ protected:
         rootCanvas->SetSortingLayerName("UI");
         rootObject->AddComponent<Engine::CanvasScaler>()->SetReferenceResolution({1080, 1920});
         screens = rootObject->AddComponent<UI::UIManager>();
+        // The effect pages (the flying coins land through them), as start-up adds them.
+        rootObject->AddComponent<Pfx::PfxManager>();
         screens->Init(std::make_unique<UI::Resource::ResLoader>(), rootCanvas);
+        // Stand-ins first: the page table keeps the first description of a type.
+        if (!standIns.empty()) MakeStandInContent();
+        for (const auto& [type, binding] : standIns) {
+            screens->AddInfo({type, UI::UILayer::Dialog, UI::Core::UIPageClass::Of<RecordingPage>("RecordingPage"),
+                              UI::Core::UIBindingClass{binding, typeid(void), nullptr}, UI::UIPolicy::Default});
+        }
         screens->LoadInfo();
         // Start-up closes the loading screen before a player can touch anything.
         screens->IsOpenLoading = false;
@@ -65,7 +92,36 @@ protected:
         Engine::Render::SetBackend(nullptr);
         GameFixture::TearDown();
         store.reset();
+        content.reset();
     }
+
+    // A content folder that shows the shipped content (linked, not copied) plus a plain template for each
+    // stand-in page.
+    void MakeStandInContent() {
+        namespace fs = std::filesystem;
+        const fs::path shipped = Engine::Paths::ContentDir();
+        content = std::make_unique<TempContentDir>();
+        const fs::path here = content->Path();
+        auto linkAll = [](const fs::path& from, const fs::path& to, const std::vector<std::string>& except) {
+            fs::create_directories(to);
+            for (const auto& entry : fs::directory_iterator(from)) {
+                const std::string name = entry.path().filename().string();
+                if (std::find(except.begin(), except.end(), name) != except.end()) continue;
+                fs::create_symlink(entry.path(), to / name);
+            }
+        };
+        linkAll(shipped, here, {"Prefab"});
+        linkAll(shipped / "Prefab", here / "Prefab", {"Page"});
+        linkAll(shipped / "Prefab" / "Page", here / "Prefab" / "Page", {});
+        for (const auto& [type, binding] : standIns) {
+            content->Write("Prefab/Page/" + binding + ".json",
+                           R"({"name": ")" + binding + R"(", "rect": {}, "components": [{"type": "Canvas"},
+                {"type": "GraphicRaycaster"}, {"type": "BaseUI", "Canvas": {"ref": ""}, "Raycaster": {"ref": ""}}]})");
+        }
+    }
+
+    // The stand-in page of a type (made on first use).
+    RecordingPage* StandIn(UI::UIType type) { return screens->GetPage<RecordingPage>(type); }
 
     template <class T>
     T* Open(UI::UIType type, const UI::PageArgs& args = UI::PageArgs()) {
@@ -111,6 +167,9 @@ protected:
         EXPECT_TRUE(frame.SavePng(path)) << path;
     }
 
+    // Types opened by stand-in pages, with their binding (template) names; set before SetUp.
+    std::vector<std::pair<UI::UIType, std::string>> standIns;
+    std::unique_ptr<TempContentDir> content;
     std::unique_ptr<ScopedStoreRoot> store;
     Engine::Camera* camera = nullptr;
     Engine::Canvas* rootCanvas = nullptr;
