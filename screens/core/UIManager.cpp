@@ -6,8 +6,14 @@
 #include "framework/message/Messager.h"
 #include "screens/core/LevelUpOpener.h"
 #include "screens/core/ScreenComponents.h"
+#include "screens/pages/GameBestPage.h"
+#include "screens/pages/GameFailPage.h"
 #include "screens/pages/HomePanelPage.h"
 #include "screens/pages/LevelUpPage.h"
+#include "screens/pages/MessageAnimationPage.h"
+#include "screens/pages/MessageIconPage.h"
+#include "screens/pages/MessagePage.h"
+#include "screens/pages/QuestionMessagePage.h"
 #include "screens/pages/TopPanelPage.h"
 #include "screens/bindings/ChestRewardUI.h"
 #include "screens/bindings/FeedBackUI.h"
@@ -61,15 +67,15 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::LoadInfo() {
-    AddInfo({UIType::GameFail, UILayer::Dialog, PageClass("GameFailPage"), Core::UIBindingClass::Of<GameFailUI>("GameFailUI"), UIPolicy::Default});
+    AddInfo({UIType::GameFail, UILayer::Dialog, Core::UIPageClass::Of<GameEnd::GameFailPage>("GameFailPage"), Core::UIBindingClass::Of<GameFailUI>("GameFailUI"), UIPolicy::Default});
     AddInfo({UIType::GamePlay, UILayer::Background, PageClass("GamePlayPage"), Core::UIBindingClass::Of<GamePlayUI>("GamePlayUI"), UIPolicy::Default});
     AddInfo({UIType::PlayPfx, UILayer::PlayEffect, PageClass("GamePfxPage"), Core::UIBindingClass::Of<GamePfxUI>("GamePfxUI"), UIPolicy::Default});
     AddInfo({UIType::EffectPfx, UILayer::Effect, PageClass("GamePfxPage"), Core::UIBindingClass::Of<GamePfxUI>("GamePfxUI"), UIPolicy::Default});
     AddInfo({UIType::MainPanel, UILayer::Panel, PageClass("MainPanelPage"), Core::UIBindingClass::Of<MainPanelUI>("MainPanelUI"), UIPolicy::Default});
     AddInfo({UIType::PropsPreview, UILayer::Dialog, PageClass("PropsPreviewPage"), Core::UIBindingClass::Of<PropsPreviewUI>("PropsPreviewUI"), UIPolicy::Default});
-    AddInfo({UIType::Message, UILayer::Dialog, PageClass("MessagePage"), Core::UIBindingClass::Of<MessageUI>("MessageUI"), UIPolicy::Default});
-    AddInfo({UIType::MessageIcon, UILayer::Dialog, PageClass("MessageIconPage"), Core::UIBindingClass::Of<MessageIconUI>("MessageIconUI"), UIPolicy::Default});
-    AddInfo({UIType::MessageAnim, UILayer::Dialog, PageClass("MessageAnimationPage"), Core::UIBindingClass::Of<MessageAnimationUI>("MessageAnimationUI"), UIPolicy::Default});
+    AddInfo({UIType::Message, UILayer::Dialog, Core::UIPageClass::Of<Dialog::MessagePage>("MessagePage"), Core::UIBindingClass::Of<MessageUI>("MessageUI"), UIPolicy::Default});
+    AddInfo({UIType::MessageIcon, UILayer::Dialog, Core::UIPageClass::Of<Dialog::MessageIconPage>("MessageIconPage"), Core::UIBindingClass::Of<MessageIconUI>("MessageIconUI"), UIPolicy::Default});
+    AddInfo({UIType::MessageAnim, UILayer::Dialog, Core::UIPageClass::Of<Dialog::MessageAnimationPage>("MessageAnimationPage"), Core::UIBindingClass::Of<MessageAnimationUI>("MessageAnimationUI"), UIPolicy::Default});
     AddInfo({UIType::ChestReward, UILayer::Dialog, PageClass("ChestRewardPage"), Core::UIBindingClass::Of<ChestRewardUI>("ChestRewardUI"), UIPolicy::Default});
     AddInfo({UIType::LevelUp, UILayer::DialogHigh, Core::UIPageClass::Of<LevelUp::LevelUpPage>("LevelUpPage"), Core::UIBindingClass::Of<LevelUpUI>("LevelUpUI"), UIPolicy::Default});
     AddInfo({UIType::GameShop, UILayer::Dialog, PageClass("GameShopPage"), Core::UIBindingClass::Of<GameShopUI>("GameShopUI"), UIPolicy::Default});
@@ -77,11 +83,11 @@ void UIManager::LoadInfo() {
     AddInfo({UIType::PreloadAd, UILayer::DialogHigh, PageClass("PreloadAdPage"), Core::UIBindingClass::Of<PreloadAdUI>("PreloadAdUI"), UIPolicy::Default});
     AddInfo({UIType::RateUs, UILayer::Dialog, PageClass("RateUsPage"), Core::UIBindingClass::Of<RateUsUI>("RateUsUI"), UIPolicy::Default});
     AddInfo({UIType::Questionnaire, UILayer::Dialog, PageClass("QuestionnairePage"), Core::UIBindingClass::Of<QuestionnaireUI>("QuestionnaireUI"), UIPolicy::Default});
-    AddInfo({UIType::QuestionMessage, UILayer::Dialog, PageClass("QuestionMessagePage"), Core::UIBindingClass::Of<QuestionMessageUI>("QuestionMessageUI"), UIPolicy::Default});
+    AddInfo({UIType::QuestionMessage, UILayer::Dialog, Core::UIPageClass::Of<Dialog::QuestionMessagePage>("QuestionMessagePage"), Core::UIBindingClass::Of<QuestionMessageUI>("QuestionMessageUI"), UIPolicy::Default});
     AddInfo({UIType::HomePanel, UILayer::HomePanel, Core::UIPageClass::Of<HomePanel::HomePanelPage>("HomePanelPage"), Core::UIBindingClass::Of<HomePanelUI>("HomePanelUI"), UIPolicy::Default});
     AddInfo({UIType::TopPanel, UILayer::TopPanel, Core::UIPageClass::Of<TopPanel::TopPanelPage>("TopPanelPage"), Core::UIBindingClass::Of<TopPanelUI>("TopPanelUI"), UIPolicy::Default});
     AddInfo({UIType::Settings, UILayer::Dialog, PageClass("SettingsPage"), Core::UIBindingClass::Of<SettingsUI>("SettingsUI"), UIPolicy::Default});
-    AddInfo({UIType::GameBestFail, UILayer::Dialog, PageClass("GameBestPage"), Core::UIBindingClass::Of<GameBestUI>("GameBestUI"), UIPolicy::Default});
+    AddInfo({UIType::GameBestFail, UILayer::Dialog, Core::UIPageClass::Of<GameEnd::GameBestPage>("GameBestPage"), Core::UIBindingClass::Of<GameBestUI>("GameBestUI"), UIPolicy::Default});
     AddInfo({UIType::QuestionNewUser, UILayer::Dialog, PageClass("QuestionNewUserPage"), Core::UIBindingClass::Of<QuestionNewUserUI>("QuestionNewUserUI"), UIPolicy::Default});
     AddInfo({UIType::QuestionReturn, UILayer::Dialog, PageClass("QuestionReturnPage"), Core::UIBindingClass::Of<QuestionReturnUI>("QuestionReturnUI"), UIPolicy::Default});
     AddInfo({UIType::FeedBack, UILayer::Dialog, PageClass("FeedBackPage"), Core::UIBindingClass::Of<FeedBackUI>("FeedBackUI"), UIPolicy::Default});
