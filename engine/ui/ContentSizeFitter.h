@@ -23,7 +23,7 @@ protected:
 
 private:
     FitMode _horizontalFit = FitMode::Unconstrained;
-    FitMode _verticalFit = FitMode::PreferredSize;
+    FitMode _verticalFit = FitMode::Unconstrained;
 };
 
 }  // namespace Engine

@@ -131,6 +131,14 @@ void Dropdown::Show() {
     RectTransform* itemRect = itemTemplate->rectTransform();
     auto* content = dynamic_cast<RectTransform*>(itemTemplate->transform()->parent());
     const Vector2 templatePos = itemRect ? itemRect->anchoredPosition() : Vector2{};
+    // The room the template leaves between its item's edges and the content's (kept around the whole column).
+    float roomBelow = 0.0f, roomAbove = 0.0f;
+    if (content && itemRect) {
+        const Rect ir = itemRect->rect(), cr = content->rect();
+        const Vector3 lp = itemRect->localPosition();
+        roomBelow = ir.yMin() + lp.y - cr.yMin();
+        roomAbove = ir.yMax() + lp.y - cr.yMax();
+    }
     const float itemHeight = itemRect ? itemRect->rect().height : 0.0f;
     const bool placedByGroup = content && content->gameObject()->GetComponent<LayoutGroup>();
 
@@ -160,7 +168,7 @@ void Dropdown::Show() {
     // The content is as tall as its items (plus the room the template left around its one item).
     if (content && itemRect && !placedByGroup) {
         Vector2 size = content->sizeDelta();
-        size.y = itemHeight * static_cast<float>(_items.size()) + itemRect->offsetMin().y - itemRect->offsetMax().y;
+        size.y = itemHeight * static_cast<float>(_items.size()) + roomBelow - roomAbove;
         content->SetSizeDelta(size);
         // A list taller than its items shrinks to them.
         if (auto* listRect = dynamic_cast<RectTransform*>(list->transform())) {
