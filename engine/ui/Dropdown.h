@@ -1,7 +1,4 @@
 #pragma once
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,7 +6,10 @@
 #include "engine/input/IPointerClickHandler.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"
 
 namespace Engine {

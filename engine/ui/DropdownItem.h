@@ -1,14 +1,12 @@
 #pragma once
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/input/IPointerEnterHandler.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
 
 namespace Engine {
-
 
 // One row of an open dropdown list: its label, optional image and the toggle that picks it. The list's template
 // holds one (inactive once the list is built); the dropdown copies it for each option.

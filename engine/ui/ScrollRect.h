@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/ui/RectTransform.h"
 #include "engine/input/IBeginDragHandler.h"
 #include "engine/input/IDragHandler.h"
 #include "engine/input/IEndDragHandler.h"
@@ -7,6 +6,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEvent.h"
 
 namespace Engine {
