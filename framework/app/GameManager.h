@@ -1,7 +1,8 @@
 #pragma once
-#include <string>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -32,12 +33,36 @@ public:
     // Why the save at quit failed; empty when it succeeded or did not run. The program then exits with code 1.
     static inline std::string QuitSaveError;
 
+    // The process exit code the game asks for: 1 once start-up refused the configuration (the game quits at
+    // once instead of running on numbers the rules cannot use); 0 otherwise.
+    static inline int ExitCode = 0;
+
     // Observer of the start-up steps (step number, frame count when it ran), for tests and the log.
     using StepObserver = std::function<void(int32_t step, int64_t frame)>;
     static inline StepObserver OnStep;
 
     // Sets the event system's pixel drag threshold to DragThreshold of the shorter screen side (truncated).
     static void SetPixelDragThreshold();
+
+    // What a start-up step waits for before the next one runs.
+    enum class StepWait {
+        NextFrame,     // the next frame
+        Accepted,      // until CheckAccept ends (the player accepted the privacy terms; no time limit)
+        AbTestReady,   // until the A/B-test package reports ready (no time limit)
+        OneSecond,     // one second of game time (CycleUtils::WFS1x)
+        End,           // nothing: the sequence ends
+    };
+    // One row of the start-up sequence. Work creates managers through App::Registry, so that they are released
+    // in reverse order; a step's managers exist from that step to the end of the run.
+    struct StartUpStep {
+        int32_t Step;
+        const char* What;
+        StepWait Wait;
+        void (*Work)(GameManager& self);
+    };
+    static constexpr int32_t StepCount = 14;
+    // The sequence, steps 0 to 13 in order.
+    static const std::array<StartUpStep, StepCount>& StartUpSteps();
 
     // True once the start-up sequence has finished (pause and quit do nothing before).
     bool HasInit() const { return _hasInit; }
@@ -63,11 +88,13 @@ private:
     Engine::Routine CheckAccept();
     // Waits until the A/B-test package reports that it is ready.
     Engine::Routine WaitAbTestReady();
-    void RunStep(int32_t step);
     // Writes the store file; false when it failed (a quit failure is kept in QuitSaveError, others are logged).
     bool SaveStore(const char* reason);
+    // Stops start-up after a refused configuration and asks the back end to quit with ExitCode 1.
+    void RefuseConfig();
 
     bool _hasInit = false;
+    bool _refused = false;
     int32_t _step = 0;
     // Installs older than this get the one-time adjustment of the last start-up step.
     Utils::Version _version130{1, 3, 0};

@@ -17,7 +17,8 @@ class GridData;
 // not fit this board and configuration counts as no saved game.
 class PlayRestore {
 public:
-    PlayRestore(GridData* gridData, BlockPanelData* panel, BlockGenerator* generator);
+    // Every collaborator is required and outlives the restore (all belong to the facade).
+    PlayRestore(GridData& gridData, BlockPanelData& panel, BlockGenerator& generator);
 
     void Init() {}
     // isSkip only marks the token as holding no game.
@@ -32,6 +33,9 @@ public:
     std::optional<PlayToken> ReadToken() const;
     // Why the token cannot be restored, or empty when it can.
     std::string Validate(const PlayToken& token) const;
+    // Why one saved block cannot be rebuilt (a panel block, or a board block at its saved position on an
+    // empty board), or empty when it can.
+    std::string ValidateBlockToken(const BlockToken& block, bool isForPanel) const;
 
     // The version text written with a save (the application's).
     static inline std::string AppVersion = BLOCKPUZZLE_VERSION;
@@ -39,9 +43,10 @@ public:
 private:
     std::string ValidateBlock(const BlockToken& block, bool onBoard, std::vector<bool>& taken) const;
 
-    GridData* _gridData;
-    BlockPanelData* _panel;
-    BlockGenerator* _generator;
+    // Never null: taken from references.
+    GridData* const _gridData;
+    BlockPanelData* const _panel;
+    BlockGenerator* const _generator;
     std::vector<int32_t> _blockIds;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,6 @@ class PlayRestoreTest : public PlayModelTest {
 protected:
     void SetUp() override {
         PlayModelTest::SetUp();
-        PlayConfig::Reset();
         ASSERT_TRUE(ConfigBuilder::FromContent().Load());
         PlayDataDefine::Init(PlayCommonValues{7, 11, 2, 0});
         PlayRestore::AppVersion = "1.4.0";
@@ -34,17 +34,8 @@ protected:
         model->Reload();
         model->LoadLevelConfig(Config::ConfLevelUp::Get(1));
     }
-    void TearDown() override {
-        PlayDataManager::Release();
-        PlayRestore::AppVersion = BLOCKPUZZLE_VERSION;
-        PlayModelTest::TearDown();
-    }
     static BlockPtr Block(const std::vector<std::pair<CellPos, ItemColor>>& cells, int32_t shapeId) {
-        std::vector<ElementPtr> elems;
-        for (const auto& [c, colour] : cells) {
-            elems.push_back(PlayDataFactory::CreateElement(ElementType::Color, c.X, c.Y, 2, colour));
-        }
-        return PlayDataFactory::CreateBlock(elems, GroupIdCounter::Next(), false, BirthType::Use, shapeId, GenType::Normal);
+        return BlockFromOffsets(cells, {.ShapeId = shapeId, .BirthRound = 2});
     }
     Store::Json& Token() { return Store::StoreRoot::Inst->Play->PlayToken; }
     // A played position: dealt blocks on the board and in three slots.
@@ -141,8 +132,7 @@ TEST_F(PlayRestoreTest, EmptiedSlotTokenKeepsItsRotation) {
 }
 
 TEST_F(PlayRestoreTest, FinishedCountdownStaysFinished) {
-    std::vector<ElementPtr> elems{PlayDataFactory::CreateElement(ElementType::Color, 0, 0, 0, ItemColor::Red, SubType::Round)};
-    BlockPtr block = PlayDataFactory::CreateBlock(elems, GroupIdCounter::Next(), false, BirthType::Use, 1, GenType::Normal);
+    BlockPtr block = BlockFromOffsets({{0, 0}}, ItemColor::Red, {.Sub = SubType::Round});
     block->Elements[0]->SetRound(0);
     model->GridData->FillBlock(0, 0, block);
     BlockPtr running = Block({{{0, 0}, ItemColor::Blue}}, 1);
@@ -189,6 +179,62 @@ TEST_F(PlayRestoreTest, TamperedTokensAreNoSavedGame) {
         EXPECT_EQ(model->GridData->FindElementMaxLine(), -1) << c.name;
         EXPECT_FALSE(model->BlockPanel->MiddleData) << c.name;
     }
+}
+
+// Dead elements are not saved; a block is saved at its first live element in visiting order, but positioned
+// by its first element, dead or not; a block with no live element is not saved at all.
+TEST_F(PlayRestoreTest, DeadElementsAreLeftOutOfTheSave) {
+    BlockPtr block = Block({{{0, 0}, ItemColor::Red}, {{1, 0}, ItemColor::Blue}, {{2, 0}, ItemColor::Green}}, 3);
+    model->GridData->FillBlock(2, 1, block);
+    block->Elements[0]->SetDead(true);
+    BlockPtr allDead = Block({{{0, 0}, ItemColor::Red}}, 1);
+    model->GridData->FillBlock(0, 4, allDead);
+    allDead->Elements[0]->SetDead(true);
+    model->Save(false);
+    const Store::Json& grid = Token()["Grid"];
+    ASSERT_EQ(grid.size(), 1u) << grid.dump();
+    EXPECT_EQ(grid[0]["FillX"], 2);
+    EXPECT_EQ(grid[0]["FillY"], 1);
+    ASSERT_EQ(grid[0]["Elems"].size(), 2u);
+    EXPECT_EQ(grid[0]["Elems"][0]["PosX"], 1);
+    EXPECT_EQ(grid[0]["Elems"][0]["Color"], static_cast<int>(ItemColor::Blue));
+    EXPECT_EQ(grid[0]["Elems"][1]["PosX"], 2);
+    model->Reload();
+    ASSERT_TRUE(model->Restore());
+    EXPECT_EQ(AsciiBoard::ToRows(*model->GridData)[9], ". . . B G . .");
+    EXPECT_EQ(model->GridData->FindElementMaxLine(), 1);
+}
+
+// The facade's single-block restore runs the same checks as a whole restore.
+TEST_F(PlayRestoreTest, FacadeRestoreOfABlockTokenIsValidated) {
+    BlockPtr middle = Block({{{0, 0}, ItemColor::Red}, {{1, 0}, ItemColor::Blue}}, 3);
+    middle->WaitType = WaitBlockType::Middle;
+    BlockToken good;
+    good.Mapping(*middle);
+    struct Case {
+        const char* name;
+        std::function<void(BlockToken&)> tamper;
+    };
+    const std::vector<Case> cases = {
+        {"unknown element kind", [](BlockToken& t) { t.Elems[0].ElemType = static_cast<ElementType>(9); }},
+        {"no elements", [](BlockToken& t) { t.Elems.clear(); }},
+        {"unknown colour", [](BlockToken& t) { t.Elems[1].Color = static_cast<ItemColor>(17); }},
+        {"unknown slot", [](BlockToken& t) { t.Type = static_cast<WaitBlockType>(9); }},
+        {"unknown shape", [](BlockToken& t) { t.ShapeId = 100000; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlockToken token = good;
+        c.tamper(token);
+        LogCapture log(false);
+        EXPECT_EQ(model->GenerateForRestore(token, true), nullptr);
+        EXPECT_TRUE(log.Contains("[PlayDataManager] Saved block refused"));
+        EXPECT_FALSE(model->BlockPanel->MiddleData);
+    }
+    BlockPtr rebuilt = model->GenerateForRestore(good, true);
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->Elements.size(), 2u);
+    EXPECT_EQ(model->BlockPanel->MiddleData, rebuilt);
 }
 
 TEST_F(PlayRestoreTest, VersionTable) {
