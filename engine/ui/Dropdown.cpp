@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "engine/Check.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Render.h"
@@ -96,12 +96,12 @@ void Dropdown::OnPointerClick(const PointerEventData&) { Show(); }
 void Dropdown::Show() {
     if (!IsActive() || !IsInteractable() || _list.IsAlive()) return;
     RectTransform* templ = _template.Get();
-    if (!templ) {
-        Log::Error("[UI] Dropdown '" + gameObject()->name() + "' has no list template; the list stays closed");
+    if (!Check(templ != nullptr, "[Dropdown] '", gameObject()->name(),
+               "' has no list template; the list stays closed")) {
         return;
     }
-    if (!templ->gameObject()->GetComponentInChildren<DropdownItem>(true)) {
-        Log::Error("[UI] Dropdown '" + gameObject()->name() + "': its template holds no item; the list stays closed");
+    if (!Check(templ->gameObject()->GetComponentInChildren<DropdownItem>(true) != nullptr, "[Dropdown] '",
+               gameObject()->name(), "': its template holds no item; the list stays closed")) {
         return;
     }
     Canvas* root = RootCanvasOf(this);
@@ -122,8 +122,8 @@ void Dropdown::Show() {
     if (!list->GetComponent<GraphicRaycaster>()) list->AddComponent<GraphicRaycaster>();
 
     DropdownItem* itemTemplate = list->GetComponentInChildren<DropdownItem>(true);
-    if (!itemTemplate) {
-        Log::Error("[UI] Dropdown '" + gameObject()->name() + "': the list holds no item; it is closed again");
+    if (!Check(itemTemplate != nullptr, "[Dropdown] '", gameObject()->name(),
+               "': the list holds no item; it is closed again")) {
         Hide();
         return;
     }
@@ -159,7 +159,8 @@ void Dropdown::Show() {
             toggle->onValueChanged().AddListener(this, [this, ref](bool) { OnSelectItem(ref.Get()); });
         }
         if (!placedByGroup && item->rectTransform()) {
-            item->rectTransform()->SetAnchoredPosition({templatePos.x, templatePos.y - itemHeight * static_cast<float>(i)});
+            item->rectTransform()->SetAnchoredPosition(
+                {templatePos.x, templatePos.y - itemHeight * static_cast<float>(i)});
         }
         _items.emplace_back(item);
     }

@@ -38,9 +38,15 @@ public:
     RectTransform* templateRect() const { return _template.Get(); }
     void SetTemplate(RectTransform* value) { _template = value; }
     Text* captionText() const { return _captionText.Get(); }
-    void SetCaptionText(Text* value) { _captionText = value; RefreshShownValue(); }
+    void SetCaptionText(Text* value) {
+        _captionText = value;
+        RefreshShownValue();
+    }
     Image* captionImage() const { return _captionImage.Get(); }
-    void SetCaptionImage(Image* value) { _captionImage = value; RefreshShownValue(); }
+    void SetCaptionImage(Image* value) {
+        _captionImage = value;
+        RefreshShownValue();
+    }
 
     const std::vector<OptionData>& options() const { return _options; }
     void SetOptions(std::vector<OptionData> value);

@@ -42,10 +42,14 @@ size_t SequenceLength(const std::string& s, size_t i) {
     size_t n = 0;
     uint32_t cp = 0;
     if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1Fu;
-    else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0Fu;
-    else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07u;
-    else return 0;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2, cp = c & 0x1Fu;
+    else if (c >= 0xE0 && c <= 0xEF)
+        n = 3, cp = c & 0x0Fu;
+    else if (c >= 0xF0 && c <= 0xF4)
+        n = 4, cp = c & 0x07u;
+    else
+        return 0;
     if (i + n > s.size()) return 0;
     for (size_t k = 1; k < n; ++k) {
         const auto cc = static_cast<unsigned char>(s[i + k]);
@@ -241,15 +245,21 @@ void InputField::DrawInCanvas(RenderContext& context, const Canvas&) const {
     float x = r.xMin() + width;
     float y = r.yMin() + (r.height - height) * 0.5f;
     switch (t->alignment()) {
-        case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter:
-            x = r.xMin() + (r.width + width) * 0.5f;
-            break;
-        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: x = r.xMax(); break;
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter: x = r.xMin() + (r.width + width) * 0.5f; break;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight: x = r.xMax(); break;
         default: break;
     }
     switch (t->alignment()) {
-        case TextAnchor::UpperLeft: case TextAnchor::UpperCenter: case TextAnchor::UpperRight: y = r.yMax() - height; break;
-        case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: y = r.yMin(); break;
+        case TextAnchor::UpperLeft:
+        case TextAnchor::UpperCenter:
+        case TextAnchor::UpperRight: y = r.yMax() - height; break;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight: y = r.yMin(); break;
         default: break;
     }
     const float x0 = std::min(x + 2.0f, r.xMax() - _caretWidth), x1 = x0 + _caretWidth;

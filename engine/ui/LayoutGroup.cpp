@@ -27,15 +27,23 @@ std::vector<RectTransform*> LaidOutChildren(const Transform* parent) {
 // 0, 0.5 or 1: where the alignment puts a block along x (left, centre, right) and y (bottom, middle, top).
 float AlignX(TextAnchor a) {
     switch (a) {
-        case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: return 0.5f;
-        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return 1.0f;
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter: return 0.5f;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight: return 1.0f;
         default: return 0.0f;
     }
 }
 float AlignY(TextAnchor a) {
     switch (a) {
-        case TextAnchor::UpperLeft: case TextAnchor::UpperCenter: case TextAnchor::UpperRight: return 1.0f;
-        case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight: return 0.5f;
+        case TextAnchor::UpperLeft:
+        case TextAnchor::UpperCenter:
+        case TextAnchor::UpperRight: return 1.0f;
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::MiddleRight: return 0.5f;
         default: return 0.0f;
     }
 }
@@ -102,7 +110,8 @@ void LayoutGroup::SetLayout() {
         const Vector2 own{children[i]->rect().width, children[i]->rect().height};
         const Vector2 pref = (controlMain || controlCross) ? PreferredSizeOf(children[i]) : own;
         float m = controlMain ? (_vertical ? pref.y : pref.x) : (_vertical ? own.y : own.x);
-        float c = controlCross ? (expandCross ? innerCross : (_vertical ? pref.x : pref.y)) : (_vertical ? own.x : own.y);
+        float c =
+            controlCross ? (expandCross ? innerCross : (_vertical ? pref.x : pref.y)) : (_vertical ? own.x : own.y);
         sizes.push_back({m, c});
         total += m + (i > 0 ? _spacing : 0.0f);
     }

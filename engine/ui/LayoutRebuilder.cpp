@@ -45,8 +45,10 @@ void RunPass(const RectTransform* root) {
     });
     for (int round = 0; round < 2; ++round) {
         for (const Item& item : items) {
-            if (auto* g = dynamic_cast<LayoutGroup*>(item.c)) g->SetLayout();
-            else if (auto* f = dynamic_cast<ContentSizeFitter*>(item.c)) f->SetLayout();
+            if (auto* g = dynamic_cast<LayoutGroup*>(item.c))
+                g->SetLayout();
+            else if (auto* f = dynamic_cast<ContentSizeFitter*>(item.c))
+                f->SetLayout();
         }
     }
 }

@@ -102,8 +102,10 @@ void ScrollRect::SetNormalizedPositionAxis(float value, int axis) {
     const float target = vMin - value * hidden;
     const float move = target - cMin;
     Vector2 p = c->anchoredPosition();
-    if (axis == 0) p.x += move;
-    else p.y += move;
+    if (axis == 0)
+        p.x += move;
+    else
+        p.y += move;
     if (std::fabs(move) < 1e-4f) return;
     c->SetAnchoredPosition(p);
     Render::MarkDirty();

@@ -11,7 +11,6 @@
 
 namespace Engine {
 
-
 // A scroll view: the content rectangle moves inside the viewport (give the viewport a RectMask2D so what lies
 // outside is clipped, in drawing and touches). A drag past the event system's threshold moves the content with
 // the pointer (and, being a drag, keeps the press from becoming a click on a button under it); the mouse wheel

@@ -16,10 +16,6 @@ void Toggle::OnEnable() {
     ShowGraphic();
 }
 
-void Toggle::OnDisable() {
-    Selectable::OnDisable();
-}
-
 void Toggle::OnDestroy() {
     if (ToggleGroup* g = _group.Get()) g->UnregisterToggle(this);
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/Check.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -107,9 +107,8 @@ void UiClone::RegisterEngineWidgets() {
         d.SetGraphic(m(s.graphic()));
         d.SetGroup(m(s.group()));
     });
-    Register<ToggleGroup>([](const ToggleGroup& s, ToggleGroup& d, const Mapper&) {
-        d.SetAllowSwitchOff(s.allowSwitchOff());
-    });
+    Register<ToggleGroup>(
+        [](const ToggleGroup& s, ToggleGroup& d, const Mapper&) { d.SetAllowSwitchOff(s.allowSwitchOff()); });
     Register<CanvasGroup>([](const CanvasGroup& s, CanvasGroup& d, const Mapper&) {
         d.SetAlpha(s.alpha());
         d.SetInteractable(s.interactable());
@@ -138,12 +137,10 @@ void UiClone::RegisterEngineWidgets() {
         d.SetPreferredHeight(s.preferredHeight());
         d.SetIgnoreLayout(s.ignoreLayout());
     });
-    Register<VerticalLayoutGroup>([](const VerticalLayoutGroup& s, VerticalLayoutGroup& d, const Mapper&) {
-        CopyLayoutGroup(s, d);
-    });
-    Register<HorizontalLayoutGroup>([](const HorizontalLayoutGroup& s, HorizontalLayoutGroup& d, const Mapper&) {
-        CopyLayoutGroup(s, d);
-    });
+    Register<VerticalLayoutGroup>(
+        [](const VerticalLayoutGroup& s, VerticalLayoutGroup& d, const Mapper&) { CopyLayoutGroup(s, d); });
+    Register<HorizontalLayoutGroup>(
+        [](const HorizontalLayoutGroup& s, HorizontalLayoutGroup& d, const Mapper&) { CopyLayoutGroup(s, d); });
     Register<ContentSizeFitter>([](const ContentSizeFitter& s, ContentSizeFitter& d, const Mapper&) {
         d.SetHorizontalFit(s.horizontalFit());
         d.SetVerticalFit(s.verticalFit());
@@ -162,16 +159,19 @@ GameObject* UiClone::Clone(const GameObject* source, Transform* parent) {
     std::vector<std::pair<const GameObject*, GameObject*>> pairs;
     // Objects first, so that references between them can be mapped.
     std::function<GameObject*(const GameObject*, Transform*, bool)> copyObject = [&](const GameObject* s, Transform* p,
-                                                                                    bool root) {
+                                                                                     bool root) {
         GameObject* d = dynamic_cast<const RectTransform*>(s->transform())
                             ? GameObject::CreateWith<RectTransform>(s->name(), p)
                             : GameObject::Create(s->name(), p);
-        if (root) d->SetActive(false);  // Awake waits until every setting is copied
-        else d->SetActive(s->activeSelf());
+        if (root)
+            d->SetActive(false);  // Awake waits until every setting is copied
+        else
+            d->SetActive(s->activeSelf());
         CopyTransform(*s->transform(), *d->transform());
         map._objects[s] = d;
         pairs.emplace_back(s, d);
-        for (const Transform* child : s->transform()->children()) copyObject(child->gameObject(), d->transform(), false);
+        for (const Transform* child : s->transform()->children())
+            copyObject(child->gameObject(), d->transform(), false);
         return d;
     };
     GameObject* copy = copyObject(source, parent, true);
@@ -183,8 +183,8 @@ GameObject* UiClone::Clone(const GameObject* source, Transform* parent) {
             if (c->IsDestroying()) continue;
             auto it = Entries().find(std::type_index(typeid(*c)));
             if (it == Entries().end()) {
-                Log::Warning(std::string("[UI] Copy of '") + source->name() + "': a component of '" + s->name() +
-                             "' has a type that cannot be copied and is left out");
+                CheckWarn(false, "[UiClone] Copy of '", source->name(), "': a component of '", s->name(),
+                          "' has a type that cannot be copied; the copy goes on without it");
                 continue;
             }
             Component* dc = it->second.Create(*d);

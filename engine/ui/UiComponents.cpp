@@ -457,35 +457,37 @@ auto FloatField(void (T::*set)(float), float lo, float hi) {
 
 bool ReadAnchor(const Json& j, TextAnchor& v, std::string& err) {
     static const std::pair<const char*, TextAnchor> names[] = {
-        {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
-        {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+        {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+        {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
         {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-        {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+        {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
         {"LowerRight", TextAnchor::LowerRight}};
     return ReadEnum(j, names, v, err);
 }
 
 template <class T>
 void DescribeLayoutGroup(FieldBinder<T>& b) {
-    b.Custom("padding", [](T& g, const Json& j, Ctx, std::string& err) {
-         if (!j.is_array() || j.size() != 4) {
-             err = "padding must be [left, right, top, bottom]";
-             return false;
-         }
-         float v[4];
-         for (size_t i = 0; i < 4; ++i) {
-             if (!ReadFinite(j[i], v[i], err)) return false;
-         }
-         g.SetPadding({v[0], v[1], v[2], v[3]});
-         return true;
-     })
+    b.Custom("padding",
+             [](T& g, const Json& j, Ctx, std::string& err) {
+                 if (!j.is_array() || j.size() != 4) {
+                     err = "padding must be [left, right, top, bottom]";
+                     return false;
+                 }
+                 float v[4];
+                 for (size_t i = 0; i < 4; ++i) {
+                     if (!ReadFinite(j[i], v[i], err)) return false;
+                 }
+                 g.SetPadding({v[0], v[1], v[2], v[3]});
+                 return true;
+             })
         .Custom("spacing", FloatField<T>(&T::SetSpacing, -10000.0f, 10000.0f))
-        .Custom("childAlignment", [](T& g, const Json& j, Ctx, std::string& err) {
-            TextAnchor a{};
-            if (!ReadAnchor(j, a, err)) return false;
-            g.SetChildAlignment(a);
-            return true;
-        })
+        .Custom("childAlignment",
+                [](T& g, const Json& j, Ctx, std::string& err) {
+                    TextAnchor a{};
+                    if (!ReadAnchor(j, a, err)) return false;
+                    g.SetChildAlignment(a);
+                    return true;
+                })
         .Custom("childControlWidth", BoolField<T>(&T::SetChildControlWidth))
         .Custom("childControlHeight", BoolField<T>(&T::SetChildControlHeight))
         .Custom("childForceExpandWidth", BoolField<T>(&T::SetChildForceExpandWidth))
@@ -546,21 +548,22 @@ void DescribeDropdown(FieldBinder<Dropdown>& b) {
     b.Custom("template", RefField<Dropdown, RectTransform>(&Dropdown::SetTemplate))
         .Custom("captionText", RefField<Dropdown, Text>(&Dropdown::SetCaptionText))
         .Custom("captionImage", RefField<Dropdown, Image>(&Dropdown::SetCaptionImage))
-        .Custom("options", [](Dropdown& d, const Json& j, Ctx, std::string& err) {
-            if (!j.is_array()) {
-                err = "options must be a list of texts";
-                return false;
-            }
-            std::vector<std::string> texts;
-            for (const Json& o : j) {
-                std::string t;
-                if (!JsonRead::String(o, t, err)) return false;
-                texts.push_back(std::move(t));
-            }
-            d.ClearOptions();
-            d.AddOptions(texts);
-            return true;
-        })
+        .Custom("options",
+                [](Dropdown& d, const Json& j, Ctx, std::string& err) {
+                    if (!j.is_array()) {
+                        err = "options must be a list of texts";
+                        return false;
+                    }
+                    std::vector<std::string> texts;
+                    for (const Json& o : j) {
+                        std::string t;
+                        if (!JsonRead::String(o, t, err)) return false;
+                        texts.push_back(std::move(t));
+                    }
+                    d.ClearOptions();
+                    d.AddOptions(texts);
+                    return true;
+                })
         .Custom("value", [](Dropdown& d, const Json& j, Ctx, std::string& err) {
             int64_t v = 0;
             if (!JsonRead::Int(j, v, err)) return false;
@@ -584,22 +587,24 @@ void DescribeInputFieldOf(FieldBinder<T>& b) {
     DescribeSelectable(b);
     b.Custom("textComponent", RefField<T, Text>(&T::SetTextComponent))
         .Custom("placeholder", RefField<T, Graphic>(&T::SetPlaceholder))
-        .Custom("text", [](T& f, const Json& j, Ctx, std::string& err) {
-            std::string v;
-            if (!JsonRead::String(j, v, err)) return false;
-            f.SetTextWithoutNotify(v);
-            return true;
-        })
-        .Custom("characterLimit", [](T& f, const Json& j, Ctx, std::string& err) {
-            int64_t v = 0;
-            if (!JsonRead::Int(j, v, err)) return false;
-            if (v < 0 || v > 100000) {
-                err = "characterLimit " + std::to_string(v) + " is outside 0..100000";
-                return false;
-            }
-            f.SetCharacterLimit(static_cast<int32_t>(v));
-            return true;
-        })
+        .Custom("text",
+                [](T& f, const Json& j, Ctx, std::string& err) {
+                    std::string v;
+                    if (!JsonRead::String(j, v, err)) return false;
+                    f.SetTextWithoutNotify(v);
+                    return true;
+                })
+        .Custom("characterLimit",
+                [](T& f, const Json& j, Ctx, std::string& err) {
+                    int64_t v = 0;
+                    if (!JsonRead::Int(j, v, err)) return false;
+                    if (v < 0 || v > 100000) {
+                        err = "characterLimit " + std::to_string(v) + " is outside 0..100000";
+                        return false;
+                    }
+                    f.SetCharacterLimit(static_cast<int32_t>(v));
+                    return true;
+                })
         .Custom("caretColor", [](T& f, const Json& j, Ctx, std::string& err) {
             Color c;
             if (!JsonRead::Colour(j, c, err)) return false;
@@ -609,7 +614,6 @@ void DescribeInputFieldOf(FieldBinder<T>& b) {
 }
 
 }  // namespace
-
 
 void UiComponents::RegisterAll() {
     ComponentRegistry::RegisterTransformKind(
@@ -633,8 +637,8 @@ void UiComponents::RegisterAll() {
     ComponentRegistry::Register<RectMask2D>("RectMask2D");
     ComponentRegistry::Register<ScrollRect>("ScrollRect", DescribeScrollRect);
     ComponentRegistry::Register<LayoutElement>("LayoutElement", DescribeLayoutElement);
-    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup",
-                                                     [](FieldBinder<VerticalLayoutGroup>& b) { DescribeLayoutGroup(b); });
+    ComponentRegistry::Register<VerticalLayoutGroup>(
+        "VerticalLayoutGroup", [](FieldBinder<VerticalLayoutGroup>& b) { DescribeLayoutGroup(b); });
     ComponentRegistry::Register<HorizontalLayoutGroup>(
         "HorizontalLayoutGroup", [](FieldBinder<HorizontalLayoutGroup>& b) { DescribeLayoutGroup(b); });
     ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter", DescribeFitter);

@@ -78,7 +78,8 @@ TEST_F(CanvasWidgets, ToggleGroupTable) {
         group->SetAllowSwitchOff(row.allowSwitchOff);
         std::vector<Toggle*> toggles;
         for (size_t i = 0; i < row.start.size(); ++i) {
-            toggles.push_back(WidgetGallery::CheckBox("t" + std::to_string(i), holder->transform(), {0, 0}, "x", row.start[i]));
+            toggles.push_back(
+                WidgetGallery::CheckBox("t" + std::to_string(i), holder->transform(), {0, 0}, "x", row.start[i]));
             toggles.back()->SetGroup(group);
         }
         StepFrames(1);
@@ -89,7 +90,8 @@ TEST_F(CanvasWidgets, ToggleGroupTable) {
         for (Toggle* t : toggles) states.push_back(t->isOn());
         EXPECT_EQ(states, row.expected);
         EXPECT_EQ(callbacks, row.callbacks);
-        EXPECT_EQ(group->AnyTogglesOn(), std::find(row.expected.begin(), row.expected.end(), true) != row.expected.end());
+        EXPECT_EQ(group->AnyTogglesOn(),
+                  std::find(row.expected.begin(), row.expected.end(), true) != row.expected.end());
         GameObject::Destroy(holder);
         StepFrames(1);
     }
@@ -194,11 +196,14 @@ TEST_F(CanvasWidgets, ColumnLayoutSkipsInactiveChildrenAndFollowsTheOrder) {
     group->SetSpacing(5);
     group->SetChildAlignment(TextAnchor::UpperCenter);
     std::vector<GameObject*> cells;
-    for (int i = 0; i < 3; ++i) cells.push_back(AddWidget("cell" + std::to_string(i), column->transform(), {0, 0}, {100, 50}));
+    for (int i = 0; i < 3; ++i)
+        cells.push_back(AddWidget("cell" + std::to_string(i), column->transform(), {0, 0}, {100, 50}));
     GameObject* spacer = AddWidget("spacer", column->transform(), {0, 0}, {100, 30});
     spacer->transform()->SetAsFirstSibling();
     StepFrames(1);
-    auto top = [&](GameObject* o) { return RectOf(o)->anchoredPosition().y + RectOf(o)->rect().height * (1 - RectOf(o)->pivot().y); };
+    auto top = [&](GameObject* o) {
+        return RectOf(o)->anchoredPosition().y + RectOf(o)->rect().height * (1 - RectOf(o)->pivot().y);
+    };
     EXPECT_FLOAT_EQ(top(spacer), -20);
     EXPECT_FLOAT_EQ(top(cells[0]), -20 - 30 - 5);
     // The spacer moved last stays below the cells; a hidden cell leaves no gap; a new cell joins the column.
@@ -228,7 +233,8 @@ TEST_F(CanvasWidgets, RowLayoutWithControlledSizesAndAFitter) {
     LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(row));
     EXPECT_FLOAT_EQ(RectOf(row)->rect().width, 200 + 10 + 80) << "the fitter takes the row's preferred width";
     EXPECT_FLOAT_EQ(RectOf(a)->rect().width, 200);
-    EXPECT_FLOAT_EQ(RectOf(b)->rect().height, 120) << "stretched across the row " << RectOf(row)->rect().height << " " << RectOf(b)->sizeDelta().y << " " << RectOf(a)->rect().height;
+    EXPECT_FLOAT_EQ(RectOf(b)->rect().height, 120) << "stretched across the row " << RectOf(row)->rect().height << " "
+                                                   << RectOf(b)->sizeDelta().y << " " << RectOf(a)->rect().height;
     EXPECT_FLOAT_EQ(RectOf(b)->anchoredPosition().x, 210 + 40);
 }
 
@@ -319,8 +325,8 @@ TEST_F(CanvasWidgets, InputFieldCountsCharactersAndDropsMalformedText) {
     StepFrames(1);
     f->ActivateInputField();
     InputField::InjectText("h\xC3\xA9\xE4\xB8\xAD");  // h, é, 中: three characters, six bytes
-    InputField::InjectText("\xFF\x01\n");              // a stray byte and control characters
-    InputField::InjectText("\xF0\x9F\x99\x82!");       // a four-byte character, then one over the limit
+    InputField::InjectText("\xFF\x01\n");             // a stray byte and control characters
+    InputField::InjectText("\xF0\x9F\x99\x82!");      // a four-byte character, then one over the limit
     StepFrames(1);
     EXPECT_EQ(f->text(), "h\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x99\x82");
     InputField::InjectKey(SDLK_BACKSPACE);
@@ -384,7 +390,8 @@ TEST_F(CanvasWidgets, TemplatesDescribeTheNewWidgets) {
            "components": [{"type": "Image"}, {"type": "InputField", "textComponent": {"ref": "Name/Text"}, "characterLimit": 12,
                           "text": "Ann"}],
            "children": [{"name": "Text", "rect": {"sizeDelta": [600, 100]}, "components": [{"type": "Text"}]}]}
-        ]})"), "inline", page);
+        ]})"),
+                                                       "inline", page);
     ASSERT_NE(made, nullptr);
     auto* toggle = made->transform()->Find("Check")->gameObject()->GetComponent<Toggle>();
     EXPECT_TRUE(toggle->isOn());
@@ -401,5 +408,7 @@ TEST_F(CanvasWidgets, TemplatesDescribeTheNewWidgets) {
     EXPECT_EQ(field->characterLimit(), 12);
     EXPECT_EQ(field->textComponent()->text(), "Ann");
     EXPECT_EQ(TemplateLoader::InstantiateJson(Json::parse(R"({"rect": {}, "components": [
-        {"type": "ScrollRect", "movementType": "Elastic"}]})"), "inline-bad", page), nullptr);
+        {"type": "ScrollRect", "movementType": "Elastic"}]})"),
+                                              "inline-bad", page),
+              nullptr);
 }

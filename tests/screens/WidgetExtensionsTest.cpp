@@ -200,7 +200,8 @@ TEST_F(WidgetExtensions, TemplatesNameTheExtensions) {
            "components": [{"type": "Image"}, {"type": "StateInputField", "characterLimit": 200}]},
           {"name": "Records", "rect": {"sizeDelta": [600, 100]},
            "components": [{"type": "Image"}, {"type": "UIDropdown", "options": ["a|1", "b|2"], "value": 1}]}
-        ]})"), "inline", page);
+        ]})"),
+                                                       "inline", page);
     ASSERT_NE(made, nullptr);
     auto* music = made->transform()->Find("Music")->gameObject()->GetComponent<UIToggle>();
     ASSERT_NE(music, nullptr);
