@@ -182,6 +182,22 @@ void Dropdown::Show() {
         }
     }
 
+    // A list that would hang out of the screen opens the other way (above the dropdown instead of below).
+    if (auto* listRect = dynamic_cast<RectTransform*>(list->transform()); listRect && root) {
+        if (const auto* rootRect = dynamic_cast<const RectTransform*>(root->transform())) {
+            Vector3 lc[4], rc[4];
+            listRect->GetWorldCorners(lc);
+            rootRect->GetWorldCorners(rc);
+            if (lc[0].y < rc[0].y - 0.001f || lc[1].y > rc[1].y + 0.001f) {
+                const Vector2 amin = listRect->anchorMin(), amax = listRect->anchorMax(), pv = listRect->pivot();
+                const Vector2 pos = listRect->anchoredPosition();
+                listRect->SetAnchors({amin.x, 1.0f - amax.y}, {amax.x, 1.0f - amin.y});
+                listRect->SetPivot({pv.x, 1.0f - pv.y});
+                listRect->SetAnchoredPosition({pos.x, -pos.y});
+            }
+        }
+    }
+
     GameObject* blocker = CreateBlocker(root);
     _blocker = blocker;
     Render::MarkDirty();

@@ -21,7 +21,8 @@ class Toggle;
 // A choice among options: the caption shows the chosen option; a click opens a list built from the template (an
 // inactive child holding a DropdownItem whose parent rectangle is the items' content, usually inside a scroll
 // view) over a full-screen blocker; picking an item sets value and closes the list, a tap on the blocker closes
-// it. The list sorts above everything on its layer (its own canvas at order 30000), the blocker just below it.
+// it. A list that would leave the screen opens the other way (above the dropdown instead of below). The list sorts
+// above everything on its layer (its own canvas at order 30000), the blocker just below it.
 //
 // Creation and destruction of the list, the blocker and the items are virtual so that a derived dropdown can keep
 // them between openings. Items are laid out from the template's position one item height apart and the content

@@ -18,6 +18,7 @@ TEST_F(WidgetGalleryScreenshot, GalleryDrawsScrolledClippedListAndBothSwitchStat
     WidgetGallery::Gallery g = WidgetGallery::Build(page);
     g.input->SetText("Player One");
     StepFrames(30);
+    g.input->ActivateInputField();  // the caret shows after the text
     g.list.scroll->SetVerticalNormalizedPosition(0.55f);
     StepFrames(2);
     Draw();
@@ -43,4 +44,32 @@ TEST_F(WidgetGalleryScreenshot, GalleryDrawsScrolledClippedListAndBothSwitchStat
     g.list.viewport->GetWorldCorners(vc);
     const Color above = At(0, vc[1].y + 0.05f);  // just above the viewport: the frame's own rim
     EXPECT_LT(R(above), 240) << "nothing of the rows is drawn outside the viewport";
+
+    // The caret: a dark bar just after the text, inside the field.
+    Vector3 fc[4];
+    WidgetGallery::RectOf(g.input->textComponent()->gameObject())->GetWorldCorners(fc);
+    const float caretX = fc[0].x + g.input->textComponent()->preferredWidth() / 100.0f + 0.03f;
+    const Color caret = At(caretX, (fc[0].y + fc[1].y) / 2);
+    EXPECT_LT(R(caret), 120) << "caret at the end of the text: " << caret;
+}
+
+// The dropdown opened near the bottom of the screen: its list opens upward over the page, above a blocker.
+TEST_F(WidgetGalleryScreenshot, OpenDropdownListOpensUpwardOverThePage) {
+    Transform* page = AddPage("gallery", 100)->transform();
+    WidgetGallery::Gallery g = WidgetGallery::Build(page);
+    StepFrames(2);
+    Click(ScreenOf(g.dropdown->gameObject()));
+    ASSERT_TRUE(g.dropdown->IsExpanded());
+    StepFrames(2);
+    Draw();
+    ASSERT_TRUE(frame.SavePng("screenshots/WidgetGalleryDropdown.png"));
+    Vector3 lc[4], dc[4];
+    WidgetGallery::RectOf(g.dropdown->list())->GetWorldCorners(lc);
+    WidgetGallery::RectOf(g.dropdown->gameObject())->GetWorldCorners(dc);
+    EXPECT_GE(lc[0].y, dc[1].y - 0.01f) << "the list sits above the dropdown";
+    Vector3 rc[4];
+    root->GetWorldCorners(rc);
+    EXPECT_GE(lc[0].y, rc[0].y) << "inside the screen";
+    EXPECT_EQ(g.dropdown->items().size(), 3u);
+    EXPECT_TRUE(g.dropdown->items()[1]->toggle()->isOn());
 }
