@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/GameObject.h"
+#include "control/controller/LogicManager.h"
 #include "control/data/DataManager.h"
 #include "control/data/EnvDataManager.h"
 #include "framework/config/ConfigManager.h"
@@ -23,6 +24,7 @@
 #include "framework/util/LocaleExtension.h"
 #include "platform/game/AnalyzeMgr.h"
 #include "presentation/effects/EffectViewManager.h"
+#include "puzzle/engine/PlayManager.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
 #include "tutorial/GuideManager.h"
@@ -103,6 +105,8 @@ void GameManager::RunStep(int32_t step) {
         case 12:
             // The tutorial scheduler follows the play view and comes before the turn engine and the controller.
             gameObject()->AddComponent<Logic::Guide::GuideManager>();
+            Logic::Play::PlayManager::Create();
+            gameObject()->AddComponent<Logic::LogicManager>();
             if (Store::StoreRoot::Inst && !Store::StoreRoot::Inst->Common->HasSendResolution)
                 Store::StoreRoot::Inst->Common->HasSendResolution = true;
             if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->IsMute = false;

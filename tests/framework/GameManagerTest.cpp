@@ -35,6 +35,8 @@
 #include "puzzle/model/PlayDataManager.h"
 #include "control/data/GuideDataManager.h"
 #include "tutorial/GuideManager.h"
+#include "puzzle/engine/PlayManager.h"
+#include "control/controller/LogicManager.h"
 #include "tests/fixtures/EngineFixture.h"
 #include "tests/fixtures/TempDataDir.h"
 
@@ -49,6 +51,7 @@ protected:
     void TearDown() override {
         Engine::Reset();
         GameManager::OnStep = nullptr;
+        Logic::Play::PlayManager::Release();
         Data::DataManager::Release();
         Pfx::EffectViewManager::Release();
         Platform::Analyze::AnalyzeMgr::Release();
@@ -102,6 +105,12 @@ TEST_F(GameManagerTest, RunsTheStepsInOrderOnePerFrameWithASecondBeforeTheLast) 
     EXPECT_EQ(Sound::SoundManager::Instance->gameObject(), gm->gameObject());
     EXPECT_FALSE(Sound::SoundManager::Instance->IsMute);
     EXPECT_NE(Sound::VibrateManager::Instance, nullptr);
+    // The turn engine and the game controller come with step 12; no game is in progress yet.
+    ASSERT_NE(Logic::Play::PlayManager::Instance, nullptr);
+    EXPECT_TRUE(Logic::Play::PlayManager::Instance->IsGameEnd);
+    EXPECT_FALSE(Logic::Play::PlayManager::Instance->IsRunning);
+    ASSERT_NE(Logic::LogicManager::Instance, nullptr);
+    EXPECT_EQ(Logic::LogicManager::Instance->gameObject(), gm->gameObject());
 }
 
 TEST_F(GameManagerTest, AFreshInstallLeavesTheFirstSessionBehindWithTheHintOffAndTheCurrentVersion) {
@@ -153,7 +162,8 @@ TEST_F(GameManagerTest, TheTimerManagerIsTheFirstPerFrameListenerAndRunsOnFrameT
     Boot();
     StepFrames(100);
     ASSERT_NE(Data::Timer::TimerDataManager::Instance, nullptr);
-    EXPECT_EQ(Message::Messager::Count(Message::MessageCmd::OnUpdate), 1);
+    // The timer manager and then the turn engine (step 12).
+    EXPECT_EQ(Message::Messager::Count(Message::MessageCmd::OnUpdate), 2);
     Store::TimerData& timer = *Store::StoreRoot::Inst->Timer;
     timer.Timer = 75;
     timer.TodayTimer = 5;

@@ -1,0 +1,20 @@
+#include "puzzle/engine/states/RoundEndState.h"
+
+#include "framework/message/Messager.h"
+#include "puzzle/engine/PlayManager.h"
+
+namespace Logic::Play {
+
+void RoundEndState::Enter() {
+    PlayManager& engine = *PlayManager::Instance;
+    engine.SwitchState(RoundState::None);
+    // The controller still reads the turn's combo count.
+    Message::Messager::Dispatch(Message::MessageCmd::OnPlayRoundEnd);
+    engine.ReloadCombo();
+    engine.SetCanAddCombo(true);
+    engine.ResetState();
+}
+
+void RoundEndState::OnUpdate() {}
+
+}  // namespace Logic::Play
