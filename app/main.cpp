@@ -1,6 +1,7 @@
 // The game executable: reads the command line, sets up paths and the log, creates the root object and runs the
 // chosen back end. Everything else lives in the engine and game libraries.
 #include <cstdio>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/app/CommandLine.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/app/GameManager.h"
 #include "framework/log/D.h"
+#include "framework/util/TapListener.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ void BuildScene() {
     Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
     camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     camera->AddComponent<Engine::Camera>();
+    // Taps anywhere on the screen reach the game as world positions (the board turns them into cell clicks).
+    camera->AddComponent<Utils::TapListener>();
     Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
 }
 
@@ -67,6 +71,14 @@ int main(int argc, char** argv) {
     if (code == 0 && screenshotFailed) {
         std::fprintf(stderr, "blockpuzzle: cannot write the screenshot \"%s\"\n", options.Screenshot.c_str());
         code = 1;
+    }
+    if (!GameManager::QuitSaveError.empty()) {
+        // The player must not believe the session was kept: one line, and a failing exit code.
+        const std::string line = "the game could not be saved on quit: " + GameManager::QuitSaveError;
+        std::fprintf(stderr, "blockpuzzle: %s\n", line.c_str());
+        Engine::Log::SetStderrEnabled(false);
+        Engine::Log::Error("[GameManager] " + line);
+        if (code == 0) code = 1;
     }
     Engine::Log::Info("[Engine] Exit with code " + std::to_string(code));
     Engine::Log::CloseFile();

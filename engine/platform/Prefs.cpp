@@ -1,12 +1,16 @@
 #include "engine/platform/Prefs.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonLimits.h"
 #include "engine/platform/Paths.h"
 
 namespace Engine {
@@ -15,8 +19,9 @@ struct State {
     bool loaded = false;
     std::string path;
     nlohmann::json values = nlohmann::json::object();
-    // The content of a file that could not be parsed; kept aside before the first save replaces it.
-    std::optional<std::string> badContent;
+    // The file could not be used (damaged, nested too deep, too large); it is kept aside under a backup name
+    // before the first save replaces it.
+    bool keepAside = false;
 };
 
 State& S() {
@@ -30,21 +35,26 @@ State& Loaded() {
     s.loaded = true;
     s.path = Prefs::FilePath();
     s.values = nlohmann::json::object();
-    s.badContent.reset();
-    if (!Files::Exists(s.path)) return s;
-    auto text = Files::Read(s.path);
+    s.keepAside = false;
+    std::string why;
+    auto text = Files::Read(s.path, JsonLimits::MaxFileBytes, &why);
     if (!text) {
-        Log::Error("[Prefs] cannot read " + s.path + "; starting with empty preferences");
+        if (why == "is missing") return s;
+        Log::Error("[Prefs] " + s.path + " " + why + "; starting with empty preferences");
+        // A regular file that cannot be used may still hold something worth a look; anything else (a folder,
+        // a FIFO, a device) is replaced as it is.
+        s.keepAside = Files::IsRegularFile(s.path);
         return s;
     }
     try {
+        if (!JsonLimits::WithinDepth(*text)) throw std::runtime_error("nested too deep");
         auto parsed = nlohmann::json::parse(*text);
         if (!parsed.is_object()) throw std::runtime_error("not a JSON object");
         s.values = std::move(parsed);
     } catch (const std::exception& e) {
         Log::Error("[Prefs] " + s.path + " is damaged (" + e.what() +
                    "); starting with empty preferences, the file is kept until the next save");
-        s.badContent = std::move(*text);
+        s.keepAside = true;
     }
     return s;
 }
@@ -76,21 +86,28 @@ bool Prefs::HasKey(const std::string& key) { return Loaded().values.contains(key
 
 void Prefs::DeleteKey(const std::string& key) { Loaded().values.erase(key); }
 
-bool Prefs::Save() {
-    State& s = Loaded();
-    if (s.badContent) {
-        if (!Files::WriteAtomic(s.path + ".bad", *s.badContent)) {
-            Log::Error("[Prefs] cannot keep the damaged preferences as " + s.path + ".bad; not saving");
-            return false;
+bool Prefs::Save(std::string* error) {
+    auto fail = [error](const std::string& reason) {
+        if (error) {
+            *error = reason;
+        } else {
+            Log::Error("[Prefs] " + reason);
         }
-        Log::Warning("[Prefs] the damaged preferences file was kept as " + s.path + ".bad");
-        s.badContent.reset();
-    }
-    std::string text = s.values.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    if (!Files::WriteAtomic(s.path, text + "\n")) {
-        Log::Error("[Prefs] cannot save the preferences to " + s.path);
         return false;
+    };
+    State& s = Loaded();
+    if (s.keepAside && Files::IsRegularFile(s.path)) {
+        // Never over an earlier backup: each damaged file gets its own name.
+        std::string backup = Files::FreeBackupPath(s.path);
+        std::error_code ec;
+        std::filesystem::rename(s.path, backup, ec);
+        if (ec) return fail("cannot keep the damaged preferences as " + backup + " (" + ec.message() + "); not saving");
+        Log::Warning("[Prefs] the damaged preferences file was kept as " + backup);
     }
+    s.keepAside = false;
+    std::string text = s.values.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+    std::string why;
+    if (!Files::WriteAtomic(s.path, text + "\n", &why)) return fail("cannot save the preferences: " + why);
     return true;
 }
 
@@ -101,7 +118,7 @@ void Prefs::Reset() {
     s.loaded = false;
     s.path.clear();
     s.values = nlohmann::json::object();
-    s.badContent.reset();
+    s.keepAside = false;
 }
 
 }  // namespace Engine

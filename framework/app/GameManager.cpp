@@ -23,6 +23,7 @@
 #include "framework/util/CycleUtils.h"
 #include "framework/util/LocaleExtension.h"
 #include "platform/game/AnalyzeMgr.h"
+#include "presentation/board/PlayViewFactory.h"
 #include "presentation/effects/EffectViewManager.h"
 #include "puzzle/engine/PlayManager.h"
 #include "puzzle/model/PlayDataDefine.h"
@@ -103,7 +104,8 @@ void GameManager::RunStep(int32_t step) {
             Sound::VibrateManager::Create();
             break;
         case 12:
-            // The tutorial scheduler follows the play view and comes before the turn engine and the controller.
+            // The board's views, then the tutorial scheduler; the turn engine and the game controller follow.
+            Board::PlayViewFactory::CreatePlayViewManager();
             gameObject()->AddComponent<Logic::Guide::GuideManager>();
             Logic::Play::PlayManager::Create();
             gameObject()->AddComponent<Logic::LogicManager>();
@@ -138,10 +140,17 @@ void GameManager::SetPixelDragThreshold() {
     Engine::EventSystem::current()->pixelDragThreshold = static_cast<int32_t>(DragThreshold * static_cast<float>(side));
 }
 
-void GameManager::SaveStore(const char* reason) {
-    if (!Store::StoreManager::Instance) return;
-    if (!Store::StoreManager::Instance->Save())
-        Engine::Log::Error(std::string("[GameManager] saving on ") + reason + " failed");
+bool GameManager::SaveStore(const char* reason) {
+    if (!Store::StoreManager::Instance) return true;
+    std::string why;
+    if (Store::StoreManager::Instance->Save(&why)) return true;
+    if (std::string(reason) == "quit") {
+        // Reported once, by the program's exit (one line and exit code 1).
+        QuitSaveError = why;
+    } else {
+        Engine::Log::Error(std::string("[GameManager] saving on ") + reason + " failed: " + why);
+    }
+    return false;
 }
 
 void GameManager::OnApplicationPause(bool paused) {

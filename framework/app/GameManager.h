@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <cstdint>
 #include <functional>
 
@@ -28,6 +29,8 @@ public:
     // Set by the command line when the developer asked for a log file: the game's error log then stays on
     // instead of being switched off at creation.
     static inline bool KeepDebugLog = false;
+    // Why the save at quit failed; empty when it succeeded or did not run. The program then exits with code 1.
+    static inline std::string QuitSaveError;
 
     // Observer of the start-up steps (step number, frame count when it ran), for tests and the log.
     using StepObserver = std::function<void(int32_t step, int64_t frame)>;
@@ -59,7 +62,8 @@ private:
     // Waits until the A/B-test package reports that it is ready.
     Engine::Routine WaitAbTestReady();
     void RunStep(int32_t step);
-    void SaveStore(const char* reason);
+    // Writes the store file; false when it failed (a quit failure is kept in QuitSaveError, others are logged).
+    bool SaveStore(const char* reason);
 
     bool _hasInit = false;
     int32_t _step = 0;

@@ -1,213 +1,112 @@
 #include "framework/store/AnalyzeData.h"
 
 namespace Store {
-namespace {
-// Every field with its JSON key, in declaration order.
-template <typename Self, typename Visitor>
-void Fields(Self& self, Visitor&& v) {
-    v("FirstDragAfterGuideDrag", self.FirstDragAfterGuideDrag);
-    v("FirstDragAfterGuideDragFinish", self.FirstDragAfterGuideDragFinish);
-    v("GameCount", self.GameCount);
-    v("GameCountDay", self.GameCountDay);
-    v("SwitchNextRound", self.SwitchNextRound);
-    v("SwitchRound", self.SwitchRound);
-    v("ShowSwitchRound", self.ShowSwitchRound);
-    v("RotateRound", self.RotateRound);
-    v("MergeRound", self.MergeRound);
-    v("BombRound", self.BombRound);
-    v("NextRotateRound", self.NextRotateRound);
-    v("GoUpRound", self.GoUpRound);
-    v("ElimCountRound", self.ElimCountRound);
-    v("DyeProgressRound", self.DyeProgressRound);
-    v("BombStarsRound", self.BombStarsRound);
-    v("FillPosX", self.FillPosX);
-    v("FillPosY", self.FillPosY);
-    v("FillBlocks", self.FillBlocks);
-    v("FillBlockId", self.FillBlockId);
-    v("FillBlockInitRotate", self.FillBlockInitRotate);
-    v("FillBlockGenType", self.FillBlockGenType);
-    v("FillBlockPos", self.FillBlockPos);
-    v("FillBlockHeight", self.FillBlockHeight);
-    v("HeightBeforeGoUp", self.HeightBeforeGoUp);
-    v("PropsIdRound", self.PropsIdRound);
-    v("IsLvUpRound", self.IsLvUpRound);
-    v("IsFirstRound", self.IsFirstRound);
-    v("TimeOutRound", self.TimeOutRound);
-    v("HintTypeRound", self.HintTypeRound);
-    v("DyeingRound", self.DyeingRound);
-    v("DyeingBlockRound", self.DyeingBlockRound);
-    v("ToHolderType", self.ToHolderType);
-    v("ShowHolderGuide", self.ShowHolderGuide);
-    v("SkyFillRound", self.SkyFillRound);
-    v("UIOperateRound", self.UIOperateRound);
-    v("GoUpIdRound", self.GoUpIdRound);
-    v("CurLvRound", self.CurLvRound);
-    v("CurLvElim", self.CurLvElim);
-    v("CurLvCombos", self.CurLvCombos);
-    v("CurLvCombos2S", self.CurLvCombos2S);
-    v("CurLvCombos3S", self.CurLvCombos3S);
-    v("CurLvCombos4S", self.CurLvCombos4S);
-    v("CurLvCombos5S", self.CurLvCombos5S);
-    v("CurLvHammers", self.CurLvHammers);
-    v("CurLvDyes", self.CurLvDyes);
-    v("CurLvElimGroups", self.CurLvElimGroups);
-    v("CurLvRevive", self.CurLvRevive);
-    v("CurLvTimeOutRound", self.CurLvTimeOutRound);
-    v("CurLvMerge", self.CurLvMerge);
-    v("CurLvBomb", self.CurLvBomb);
-    v("CurLvSwitch", self.CurLvSwitch);
-    v("CurLvHolder", self.CurLvHolder);
-    v("CurLvGoUp", self.CurLvGoUp);
-    v("CurLvDyeing", self.CurLvDyeing);
-    v("CurLvDyeBlocks", self.CurLvDyeBlocks);
-    v("CurLvDyeProgress", self.CurLvDyeProgress);
-    v("GameRound", self.GameRound);
-    v("GameElim", self.GameElim);
-    v("GameCombos", self.GameCombos);
-    v("GameCombos2S", self.GameCombos2S);
-    v("GameCombos3S", self.GameCombos3S);
-    v("GameCombos4S", self.GameCombos4S);
-    v("GameCombos5S", self.GameCombos5S);
-    v("GameHammers", self.GameHammers);
-    v("GameDyes", self.GameDyes);
-    v("GameElimGroups", self.GameElimGroups);
-    v("GameFillGroupId", self.GameFillGroupId);
-    v("GameFailUseDataType", self.GameFailUseDataType);
-    v("GameMerge", self.GameMerge);
-    v("GameBomb", self.GameBomb);
-    v("GameMergeRound", self.GameMergeRound);
-    v("GameBombRound", self.GameBombRound);
-    v("GameSwitch", self.GameSwitch);
-    v("GameHolder", self.GameHolder);
-    v("GameHolderShow", self.GameHolderShow);
-    v("GameHolderOut", self.GameHolderOut);
-    v("LastDayGames", self.LastDayGames);
-    v("LastDayElim", self.LastDayElim);
-    v("LastDayCombos", self.LastDayCombos);
-    v("LastDayCombos2S", self.LastDayCombos2S);
-    v("LastDayCombos3S", self.LastDayCombos3S);
-    v("LastDayCombos4S", self.LastDayCombos4S);
-    v("LastDayCombos5S", self.LastDayCombos5S);
-    v("LastDayHammers", self.LastDayHammers);
-    v("LastDayDyes", self.LastDayDyes);
-    v("LastDayElimGroups", self.LastDayElimGroups);
-    v("LastDayRevives", self.LastDayRevives);
-    v("LastDayStars", self.LastDayStars);
-    v("LastDayBestScore", self.LastDayBestScore);
-    v("LastDayBreakRecords", self.LastDayBreakRecords);
-    v("CanReview", self.CanReview);
-    v("StarChestCountDay", self.StarChestCountDay);
-    v("FreeChestCountDay", self.FreeChestCountDay);
-    v("MergeCountDay", self.MergeCountDay);
-    v("BombCountDay", self.BombCountDay);
-    v("TotalCombos2S", self.TotalCombos2S);
-    v("TotalCombos3S", self.TotalCombos3S);
-    v("TotalCombos4S", self.TotalCombos4S);
-    v("TotalCombos5S", self.TotalCombos5S);
-    v("ElimRoundsInFiveRound", self.ElimRoundsInFiveRound);
+
+const StoreFieldList<AnalyzeData>& AnalyzeData::Fields() {
+    using namespace StoreReset;
+    static const StoreFieldList<AnalyzeData> fields = {
+        {"FirstDragAfterGuideDrag", &AnalyzeData::FirstDragAfterGuideDrag, false},
+        {"FirstDragAfterGuideDragFinish", &AnalyzeData::FirstDragAfterGuideDragFinish, false},
+        {"GameCount", &AnalyzeData::GameCount, 0},
+        {"GameCountDay", &AnalyzeData::GameCountDay, 0},
+        {"SwitchNextRound", &AnalyzeData::SwitchNextRound, 0},
+        {"SwitchRound", &AnalyzeData::SwitchRound, false},
+        {"ShowSwitchRound", &AnalyzeData::ShowSwitchRound, Keep{}},
+        {"RotateRound", &AnalyzeData::RotateRound, false},
+        {"MergeRound", &AnalyzeData::MergeRound, false},
+        {"BombRound", &AnalyzeData::BombRound, false},
+        {"NextRotateRound", &AnalyzeData::NextRotateRound, false},
+        {"GoUpRound", &AnalyzeData::GoUpRound, 0},
+        {"ElimCountRound", &AnalyzeData::ElimCountRound, 0},
+        {"DyeProgressRound", &AnalyzeData::DyeProgressRound, false},
+        {"BombStarsRound", &AnalyzeData::BombStarsRound, 0},
+        {"FillPosX", &AnalyzeData::FillPosX, Keep{}},
+        {"FillPosY", &AnalyzeData::FillPosY, Keep{}},
+        {"FillBlocks", &AnalyzeData::FillBlocks, 0},
+        {"FillBlockId", &AnalyzeData::FillBlockId, 0},
+        {"FillBlockInitRotate", &AnalyzeData::FillBlockInitRotate, -1},
+        {"FillBlockGenType", &AnalyzeData::FillBlockGenType, 0},
+        {"FillBlockPos", &AnalyzeData::FillBlockPos, Keep{}},
+        {"FillBlockHeight", &AnalyzeData::FillBlockHeight, 0},
+        {"HeightBeforeGoUp", &AnalyzeData::HeightBeforeGoUp, 0},
+        {"PropsIdRound", &AnalyzeData::PropsIdRound, 0},
+        {"IsLvUpRound", &AnalyzeData::IsLvUpRound, Keep{}},
+        {"IsFirstRound", &AnalyzeData::IsFirstRound, true},
+        {"TimeOutRound", &AnalyzeData::TimeOutRound, false},
+        {"HintTypeRound", &AnalyzeData::HintTypeRound, Keep{}},
+        {"DyeingRound", &AnalyzeData::DyeingRound, 0},
+        {"DyeingBlockRound", &AnalyzeData::DyeingBlockRound, 0},
+        {"ToHolderType", &AnalyzeData::ToHolderType, 0},
+        {"ShowHolderGuide", &AnalyzeData::ShowHolderGuide, false},
+        {"SkyFillRound", &AnalyzeData::SkyFillRound, false},
+        {"UIOperateRound", &AnalyzeData::UIOperateRound, Empty{}},
+        {"GoUpIdRound", &AnalyzeData::GoUpIdRound, Empty{}},
+        {"CurLvRound", &AnalyzeData::CurLvRound, 0},
+        {"CurLvElim", &AnalyzeData::CurLvElim, 0},
+        {"CurLvCombos", &AnalyzeData::CurLvCombos, 0},
+        {"CurLvCombos2S", &AnalyzeData::CurLvCombos2S, 0},
+        {"CurLvCombos3S", &AnalyzeData::CurLvCombos3S, 0},
+        {"CurLvCombos4S", &AnalyzeData::CurLvCombos4S, 0},
+        {"CurLvCombos5S", &AnalyzeData::CurLvCombos5S, 0},
+        {"CurLvHammers", &AnalyzeData::CurLvHammers, 0},
+        {"CurLvDyes", &AnalyzeData::CurLvDyes, 0},
+        {"CurLvElimGroups", &AnalyzeData::CurLvElimGroups, 0},
+        {"CurLvRevive", &AnalyzeData::CurLvRevive, false},
+        {"CurLvTimeOutRound", &AnalyzeData::CurLvTimeOutRound, 0},
+        {"CurLvMerge", &AnalyzeData::CurLvMerge, 0},
+        {"CurLvBomb", &AnalyzeData::CurLvBomb, 0},
+        {"CurLvSwitch", &AnalyzeData::CurLvSwitch, 0},
+        {"CurLvHolder", &AnalyzeData::CurLvHolder, 0},
+        {"CurLvGoUp", &AnalyzeData::CurLvGoUp, 0},
+        {"CurLvDyeing", &AnalyzeData::CurLvDyeing, 0},
+        {"CurLvDyeBlocks", &AnalyzeData::CurLvDyeBlocks, 0},
+        {"CurLvDyeProgress", &AnalyzeData::CurLvDyeProgress, 0},
+        {"GameRound", &AnalyzeData::GameRound, 0},
+        {"GameElim", &AnalyzeData::GameElim, 0},
+        {"GameCombos", &AnalyzeData::GameCombos, 0},
+        {"GameCombos2S", &AnalyzeData::GameCombos2S, 0},
+        {"GameCombos3S", &AnalyzeData::GameCombos3S, 0},
+        {"GameCombos4S", &AnalyzeData::GameCombos4S, 0},
+        {"GameCombos5S", &AnalyzeData::GameCombos5S, 0},
+        {"GameHammers", &AnalyzeData::GameHammers, 0},
+        {"GameDyes", &AnalyzeData::GameDyes, 0},
+        {"GameElimGroups", &AnalyzeData::GameElimGroups, 0},
+        {"GameFillGroupId", &AnalyzeData::GameFillGroupId, 1},
+        {"GameFailUseDataType", &AnalyzeData::GameFailUseDataType, 1},
+        {"GameMerge", &AnalyzeData::GameMerge, 0},
+        {"GameBomb", &AnalyzeData::GameBomb, 0},
+        {"GameMergeRound", &AnalyzeData::GameMergeRound, 0},
+        {"GameBombRound", &AnalyzeData::GameBombRound, 0},
+        {"GameSwitch", &AnalyzeData::GameSwitch, 0},
+        {"GameHolder", &AnalyzeData::GameHolder, 0},
+        {"GameHolderShow", &AnalyzeData::GameHolderShow, 0},
+        {"GameHolderOut", &AnalyzeData::GameHolderOut, 0},
+        {"LastDayGames", &AnalyzeData::LastDayGames, 0},
+        {"LastDayElim", &AnalyzeData::LastDayElim, 0},
+        {"LastDayCombos", &AnalyzeData::LastDayCombos, 0},
+        {"LastDayCombos2S", &AnalyzeData::LastDayCombos2S, 0},
+        {"LastDayCombos3S", &AnalyzeData::LastDayCombos3S, 0},
+        {"LastDayCombos4S", &AnalyzeData::LastDayCombos4S, 0},
+        {"LastDayCombos5S", &AnalyzeData::LastDayCombos5S, 0},
+        {"LastDayHammers", &AnalyzeData::LastDayHammers, 0},
+        {"LastDayDyes", &AnalyzeData::LastDayDyes, 0},
+        {"LastDayElimGroups", &AnalyzeData::LastDayElimGroups, 0},
+        {"LastDayRevives", &AnalyzeData::LastDayRevives, 0},
+        {"LastDayStars", &AnalyzeData::LastDayStars, 0},
+        {"LastDayBestScore", &AnalyzeData::LastDayBestScore, 0},
+        {"LastDayBreakRecords", &AnalyzeData::LastDayBreakRecords, 0},
+        {"CanReview", &AnalyzeData::CanReview, false},
+        {"StarChestCountDay", &AnalyzeData::StarChestCountDay, 0},
+        {"FreeChestCountDay", &AnalyzeData::FreeChestCountDay, 0},
+        {"MergeCountDay", &AnalyzeData::MergeCountDay, 0},
+        {"BombCountDay", &AnalyzeData::BombCountDay, 0},
+        {"TotalCombos2S", &AnalyzeData::TotalCombos2S, 0},
+        {"TotalCombos3S", &AnalyzeData::TotalCombos3S, 0},
+        {"TotalCombos4S", &AnalyzeData::TotalCombos4S, 0},
+        {"TotalCombos5S", &AnalyzeData::TotalCombos5S, 0},
+        {"ElimRoundsInFiveRound", &AnalyzeData::ElimRoundsInFiveRound, 0},
+    };
+    return fields;
 }
-}  // namespace
-
-void AnalyzeData::Reset() {
-    FirstDragAfterGuideDrag = false;
-    FirstDragAfterGuideDragFinish = false;
-    GameCount = 0;
-    GameCountDay = 0;
-    SwitchNextRound = 0;
-    SwitchRound = false;
-    RotateRound = false;
-    MergeRound = false;
-    BombRound = false;
-    NextRotateRound = false;
-    GoUpRound = 0;
-    ElimCountRound = 0;
-    DyeProgressRound = false;
-    BombStarsRound = 0;
-    FillBlocks = 0;
-    FillBlockId = 0;
-    FillBlockInitRotate = -1;
-    FillBlockGenType = 0;
-    FillBlockHeight = 0;
-    HeightBeforeGoUp = 0;
-    PropsIdRound = 0;
-    IsFirstRound = true;
-    TimeOutRound = false;
-    DyeingRound = 0;
-    DyeingBlockRound = 0;
-    ToHolderType = 0;
-    ShowHolderGuide = false;
-    SkyFillRound = false;
-    UIOperateRound.clear();
-    GoUpIdRound.clear();
-    CurLvRound = 0;
-    CurLvElim = 0;
-    CurLvCombos = 0;
-    CurLvCombos2S = 0;
-    CurLvCombos3S = 0;
-    CurLvCombos4S = 0;
-    CurLvCombos5S = 0;
-    CurLvHammers = 0;
-    CurLvDyes = 0;
-    CurLvElimGroups = 0;
-    CurLvRevive = false;
-    CurLvTimeOutRound = 0;
-    CurLvMerge = 0;
-    CurLvBomb = 0;
-    CurLvSwitch = 0;
-    CurLvHolder = 0;
-    CurLvGoUp = 0;
-    CurLvDyeing = 0;
-    CurLvDyeBlocks = 0;
-    CurLvDyeProgress = 0;
-    GameRound = 0;
-    GameElim = 0;
-    GameCombos = 0;
-    GameCombos2S = 0;
-    GameCombos3S = 0;
-    GameCombos4S = 0;
-    GameCombos5S = 0;
-    GameHammers = 0;
-    GameDyes = 0;
-    GameElimGroups = 0;
-    GameFillGroupId = 1;
-    GameFailUseDataType = 1;
-    GameMerge = 0;
-    GameBomb = 0;
-    GameMergeRound = 0;
-    GameBombRound = 0;
-    GameSwitch = 0;
-    GameHolder = 0;
-    GameHolderShow = 0;
-    GameHolderOut = 0;
-    LastDayGames = 0;
-    LastDayElim = 0;
-    LastDayCombos = 0;
-    LastDayCombos2S = 0;
-    LastDayCombos3S = 0;
-    LastDayCombos4S = 0;
-    LastDayCombos5S = 0;
-    LastDayHammers = 0;
-    LastDayDyes = 0;
-    LastDayElimGroups = 0;
-    LastDayRevives = 0;
-    LastDayStars = 0;
-    LastDayBestScore = 0;
-    LastDayBreakRecords = 0;
-    CanReview = false;
-    StarChestCountDay = 0;
-    FreeChestCountDay = 0;
-    MergeCountDay = 0;
-    BombCountDay = 0;
-    TotalCombos2S = 0;
-    TotalCombos3S = 0;
-    TotalCombos4S = 0;
-    TotalCombos5S = 0;
-    ElimRoundsInFiveRound = 0;
-    // Kept across resets: ShowSwitchRound, FillPosX, FillPosY, FillBlockPos, IsLvUpRound, HintTypeRound.
-}
-
-void AnalyzeData::ToJson(Json& out) const { Fields(*this, StoreJson::Writer{out}); }
-
-void AnalyzeData::FromJson(const Json& in) { Fields(*this, StoreJson::Reader{in}); }
 
 }  // namespace Store

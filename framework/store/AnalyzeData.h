@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/store/IStoreData.h"
+#include "framework/store/StoreFields.h"
 
 namespace Store {
 
 // Saved record "Analyze". Counters and flags the analytics events report (per round, level, game and day).
 // Field initial values are those a stored record keeps for a key it lacks; Reset gives a new game's.
-class AnalyzeData : public IStoreData {
+class AnalyzeData : public StoreRecord<AnalyzeData> {
 public:
     bool FirstDragAfterGuideDrag = false;
     bool FirstDragAfterGuideDragFinish = false;
@@ -111,9 +111,8 @@ public:
     int32_t TotalCombos5S = 0;
     int32_t ElimRoundsInFiveRound = 0;
 
-    void Reset() override;
-    void ToJson(Json& out) const override;
-    void FromJson(const Json& in) override;
+    // Key, member and reset rule of every field, in file order: Reset, ToJson and FromJson derive from it.
+    static const StoreFieldList<AnalyzeData>& Fields();
 };
 
 }  // namespace Store

@@ -3,14 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "framework/store/IStoreData.h"
+#include "framework/store/StoreFields.h"
 #include "framework/util/DateTime.h"
 
 namespace Store {
 
 // Saved record "Common". Install facts, day counting and a few one-off flags shared by several managers.
 // Field initial values are those a stored record keeps for a key it lacks; Reset gives a new game's.
-class CommonData : public IStoreData {
+class CommonData : public StoreRecord<CommonData> {
 public:
     Utils::DateTime InstallTime;
     std::optional<std::string> InstallVersion;
@@ -25,9 +25,8 @@ public:
     int32_t ShowGameFailCount = 0;
     bool MigratedPushComplete = false;
 
-    void Reset() override;
-    void ToJson(Json& out) const override;
-    void FromJson(const Json& in) override;
+    // Key, member and reset rule of every field, in file order: Reset, ToJson and FromJson derive from it.
+    static const StoreFieldList<CommonData>& Fields();
 };
 
 }  // namespace Store

@@ -1,32 +1,19 @@
 #include "framework/store/GameData.h"
 
 namespace Store {
-namespace {
-// Every field with its JSON key, in declaration order.
-template <typename Self, typename Visitor>
-void Fields(Self& self, Visitor&& v) {
-    v("CanRevive", self.CanRevive);
-    v("GameFail", self.GameFail);
-    v("GameEnd", self.GameEnd);
-    v("Combos", self.Combos);
-    v("Floor", self.Floor);
-    v("BombStars", self.BombStars);
-    v("BombNum", self.BombNum);
+
+const StoreFieldList<GameData>& GameData::Fields() {
+    using namespace StoreReset;
+    static const StoreFieldList<GameData> fields = {
+        {"CanRevive", &GameData::CanRevive, true},
+        {"GameFail", &GameData::GameFail, false},
+        {"GameEnd", &GameData::GameEnd, false},
+        {"Combos", &GameData::Combos, 0},
+        {"Floor", &GameData::Floor, 0},
+        {"BombStars", &GameData::BombStars, 0},
+        {"BombNum", &GameData::BombNum, 0},
+    };
+    return fields;
 }
-}  // namespace
-
-void GameData::Reset() {
-    CanRevive = true;
-    GameFail = false;
-    GameEnd = false;
-    Combos = 0;
-    Floor = 0;
-    BombStars = 0;
-    BombNum = 0;
-}
-
-void GameData::ToJson(Json& out) const { Fields(*this, StoreJson::Writer{out}); }
-
-void GameData::FromJson(const Json& in) { Fields(*this, StoreJson::Reader{in}); }
 
 }  // namespace Store

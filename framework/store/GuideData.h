@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
-#include "framework/store/IStoreData.h"
+#include "framework/store/StoreFields.h"
 
 namespace Store {
 
 // Saved record "Guide". Which tutorials and hints the player has seen, and the counters that schedule them.
 // Field initial values are those a stored record keeps for a key it lacks; Reset gives a new game's.
-class GuideData : public IStoreData {
+class GuideData : public StoreRecord<GuideData> {
 public:
     bool SkipGuide = false;
     bool HasDragGuided = false;
@@ -49,9 +49,8 @@ public:
     bool ClickScoreHelp = false;
     bool NewUserProjectGoUp = false;
 
-    void Reset() override;
-    void ToJson(Json& out) const override;
-    void FromJson(const Json& in) override;
+    // Key, member and reset rule of every field, in file order: Reset, ToJson and FromJson derive from it.
+    static const StoreFieldList<GuideData>& Fields();
 };
 
 }  // namespace Store

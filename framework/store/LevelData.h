@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
-#include "framework/store/IStoreData.h"
+#include "framework/store/StoreFields.h"
 
 namespace Store {
 
 // Saved record "Level". Level progression, scores and best-score tracking.
 // Field initial values are those a stored record keeps for a key it lacks; Reset gives a new game's.
-class LevelData : public IStoreData {
+class LevelData : public StoreRecord<LevelData> {
 public:
     int32_t CurLevel = 1;
     int32_t CurScore = 0;
@@ -25,9 +25,8 @@ public:
     int32_t BreakRecordCountDay = 0;
     int32_t TotalScoreDay = 0;
 
-    void Reset() override;
-    void ToJson(Json& out) const override;
-    void FromJson(const Json& in) override;
+    // Key, member and reset rule of every field, in file order: Reset, ToJson and FromJson derive from it.
+    static const StoreFieldList<LevelData>& Fields();
 };
 
 }  // namespace Store

@@ -1,52 +1,31 @@
 #include "framework/store/PlayData.h"
 
 namespace Store {
-namespace {
-// Every field with its JSON key, in declaration order.
-template <typename Self, typename Visitor>
-void Fields(Self& self, Visitor&& v) {
-    v("RotateUnlock", self.RotateUnlock);
-    v("NextUnlock", self.NextUnlock);
-    v("NoHintRound", self.NoHintRound);
-    v("RoundAfterHintShow", self.RoundAfterHintShow);
-    v("HintShowNum", self.HintShowNum);
-    v("FillScore", self.FillScore);
-    v("GoodJobRounds", self.GoodJobRounds);
-    v("MaxGoodJobRounds", self.MaxGoodJobRounds);
-    v("IsPlayHintDelay", self.IsPlayHintDelay);
-    v("MergeUnlock", self.MergeUnlock);
-    v("BombStarUnlock", self.BombStarUnlock);
-    v("NextClickNum", self.NextClickNum);
-    v("NextShowNum", self.NextShowNum);
-    v("LightningCD", self.LightningCD);
-    v("DealVersion130", self.DealVersion130);
-    v("LowScore", self.LowScore);
-    v("PlayToken", self.PlayToken);
+
+const StoreFieldList<PlayData>& PlayData::Fields() {
+    using namespace StoreReset;
+    static const StoreFieldList<PlayData> fields = {
+        {"RotateUnlock", &PlayData::RotateUnlock, false},
+        {"NextUnlock", &PlayData::NextUnlock, false},
+        {"NoHintRound", &PlayData::NoHintRound, 0},
+        {"RoundAfterHintShow", &PlayData::RoundAfterHintShow, 0},
+        {"HintShowNum", &PlayData::HintShowNum, Keep{}},
+        {"FillScore", &PlayData::FillScore, 0},
+        {"GoodJobRounds", &PlayData::GoodJobRounds, 0},
+        {"MaxGoodJobRounds", &PlayData::MaxGoodJobRounds, 0},
+        {"IsPlayHintDelay", &PlayData::IsPlayHintDelay, false},
+        {"MergeUnlock", &PlayData::MergeUnlock, false},
+        {"BombStarUnlock", &PlayData::BombStarUnlock, false},
+        {"NextClickNum", &PlayData::NextClickNum, 0},
+        {"NextShowNum", &PlayData::NextShowNum, 0},
+        {"LightningCD", &PlayData::LightningCD, 1},
+        {"DealVersion130", &PlayData::DealVersion130, false},
+        {"LowScore", &PlayData::LowScore, Keep{}},
+        // The saved game in progress has its own reset rule.
+        {"PlayToken", &PlayData::PlayToken, &PlayData::ResetPlayToken},
+    };
+    return fields;
 }
-}  // namespace
-
-void PlayData::Reset() {
-    RotateUnlock = false;
-    NextUnlock = false;
-    NoHintRound = 0;
-    RoundAfterHintShow = 0;
-    FillScore = 0;
-    GoodJobRounds = 0;
-    MaxGoodJobRounds = 0;
-    IsPlayHintDelay = false;
-    MergeUnlock = false;
-    BombStarUnlock = false;
-    NextClickNum = 0;
-    NextShowNum = 0;
-    LightningCD = 1;
-    DealVersion130 = false;
-    ResetPlayToken(PlayToken);
-    // Kept across resets: HintShowNum, LowScore.
-}
-
-void PlayData::ToJson(Json& out) const { Fields(*this, StoreJson::Writer{out}); }
-
-void PlayData::FromJson(const Json& in) { Fields(*this, StoreJson::Reader{in}); }
 
 void PlayData::ResetPlayToken(Json& token) {
     Json reset = Json::object();

@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
-#include "framework/store/IStoreData.h"
+#include "framework/store/StoreFields.h"
 
 namespace Store {
 
 // Saved record "Play". Unlocks and hint counters of the board, and the saved game in progress (PlayToken).
 // Field initial values are those a stored record keeps for a key it lacks; Reset gives a new game's.
-class PlayData : public IStoreData {
+class PlayData : public StoreRecord<PlayData> {
 public:
     bool RotateUnlock = false;
     bool NextUnlock = false;
@@ -27,9 +27,8 @@ public:
     bool LowScore = false;
     Json PlayToken = Json::object();
 
-    void Reset() override;
-    void ToJson(Json& out) const override;
-    void FromJson(const Json& in) override;
+    // Key, member and reset rule of every field, in file order: Reset, ToJson and FromJson derive from it.
+    static const StoreFieldList<PlayData>& Fields();
 
     // The saved game in progress, kept as the JSON object the puzzle model writes and reads. A reset keeps only
     // its "Version" (the rest of an emptied token is what a new token holds).

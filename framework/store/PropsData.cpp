@@ -1,40 +1,23 @@
 #include "framework/store/PropsData.h"
 
 namespace Store {
-namespace {
-// Every field with its JSON key, in declaration order.
-template <typename Self, typename Visitor>
-void Fields(Self& self, Visitor&& v) {
-    v("HammerCount", self.HammerCount);
-    v("DyeCount", self.DyeCount);
-    v("ElimGroupCount", self.ElimGroupCount);
-    v("StarCount", self.StarCount);
-    v("LifeCount", self.LifeCount);
-    v("CoinCount", self.CoinCount);
-    v("HammerUnlock", self.HammerUnlock);
-    v("DyeUnlock", self.DyeUnlock);
-    v("ElimGroupUnlock", self.ElimGroupUnlock);
-    v("StarUnlock", self.StarUnlock);
-    v("ReviveUnlock", self.ReviveUnlock);
+
+const StoreFieldList<PropsData>& PropsData::Fields() {
+    using namespace StoreReset;
+    static const StoreFieldList<PropsData> fields = {
+        {"HammerCount", &PropsData::HammerCount, -1},
+        {"DyeCount", &PropsData::DyeCount, -1},
+        {"ElimGroupCount", &PropsData::ElimGroupCount, -1},
+        {"StarCount", &PropsData::StarCount, 0},
+        {"LifeCount", &PropsData::LifeCount, -1},
+        {"CoinCount", &PropsData::CoinCount, -1},
+        {"HammerUnlock", &PropsData::HammerUnlock, false},
+        {"DyeUnlock", &PropsData::DyeUnlock, false},
+        {"ElimGroupUnlock", &PropsData::ElimGroupUnlock, false},
+        {"StarUnlock", &PropsData::StarUnlock, false},
+        {"ReviveUnlock", &PropsData::ReviveUnlock, false},
+    };
+    return fields;
 }
-}  // namespace
-
-void PropsData::Reset() {
-    HammerCount = -1;
-    DyeCount = -1;
-    ElimGroupCount = -1;
-    StarCount = 0;
-    LifeCount = -1;
-    CoinCount = -1;
-    HammerUnlock = false;
-    DyeUnlock = false;
-    ElimGroupUnlock = false;
-    StarUnlock = false;
-    ReviveUnlock = false;
-}
-
-void PropsData::ToJson(Json& out) const { Fields(*this, StoreJson::Writer{out}); }
-
-void PropsData::FromJson(const Json& in) { Fields(*this, StoreJson::Reader{in}); }
 
 }  // namespace Store

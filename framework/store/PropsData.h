@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
-#include "framework/store/IStoreData.h"
+#include "framework/store/StoreFields.h"
 
 namespace Store {
 
 // Saved record "Props". Prop counts and which props are unlocked.
 // Field initial values are those a stored record keeps for a key it lacks; Reset gives a new game's.
-class PropsData : public IStoreData {
+class PropsData : public StoreRecord<PropsData> {
 public:
     int32_t HammerCount = 3;
     int32_t DyeCount = 1;
@@ -21,9 +21,8 @@ public:
     bool StarUnlock = false;
     bool ReviveUnlock = false;
 
-    void Reset() override;
-    void ToJson(Json& out) const override;
-    void FromJson(const Json& in) override;
+    // Key, member and reset rule of every field, in file order: Reset, ToJson and FromJson derive from it.
+    static const StoreFieldList<PropsData>& Fields();
 };
 
 }  // namespace Store

@@ -1,40 +1,23 @@
 #include "framework/store/QuestionData.h"
 
 namespace Store {
-namespace {
-// Every field with its JSON key, in declaration order.
-template <typename Self, typename Visitor>
-void Fields(Self& self, Visitor&& v) {
-    v("Feedback", self.Feedback);
-    v("Sex", self.Sex);
-    v("Age", self.Age);
-    v("HadQuestion", self.HadQuestion);
-    v("Answers", self.Answers);
-    v("StrAnswers", self.StrAnswers);
-    v("ShowQuestion", self.ShowQuestion);
-    v("SendNewUserQuestion", self.SendNewUserQuestion);
-    v("ShowLowQuestion", self.ShowLowQuestion);
-    v("ShowHighQuestion", self.ShowHighQuestion);
-    v("ShowReturnQuestion", self.ShowReturnQuestion);
+
+const StoreFieldList<QuestionData>& QuestionData::Fields() {
+    using namespace StoreReset;
+    static const StoreFieldList<QuestionData> fields = {
+        {"Feedback", &QuestionData::Feedback, Empty{}},
+        {"Sex", &QuestionData::Sex, Empty{}},
+        {"Age", &QuestionData::Age, Empty{}},
+        {"HadQuestion", &QuestionData::HadQuestion, false},
+        {"Answers", &QuestionData::Answers, Empty{}},
+        {"StrAnswers", &QuestionData::StrAnswers, Empty{}},
+        {"ShowQuestion", &QuestionData::ShowQuestion, false},
+        {"SendNewUserQuestion", &QuestionData::SendNewUserQuestion, false},
+        {"ShowLowQuestion", &QuestionData::ShowLowQuestion, false},
+        {"ShowHighQuestion", &QuestionData::ShowHighQuestion, false},
+        {"ShowReturnQuestion", &QuestionData::ShowReturnQuestion, false},
+    };
+    return fields;
 }
-}  // namespace
-
-void QuestionData::Reset() {
-    Feedback.clear();
-    Sex.clear();
-    Age.clear();
-    HadQuestion = false;
-    Answers.emplace();
-    StrAnswers.emplace();
-    ShowQuestion = false;
-    SendNewUserQuestion = false;
-    ShowLowQuestion = false;
-    ShowHighQuestion = false;
-    ShowReturnQuestion = false;
-}
-
-void QuestionData::ToJson(Json& out) const { Fields(*this, StoreJson::Writer{out}); }
-
-void QuestionData::FromJson(const Json& in) { Fields(*this, StoreJson::Reader{in}); }
 
 }  // namespace Store

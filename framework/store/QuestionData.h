@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/store/IStoreData.h"
+#include "framework/store/StoreFields.h"
 
 namespace Store {
 
 // Saved record "Question". Questionnaire answers, feedback text and which questionnaires were shown.
 // Field initial values are those a stored record keeps for a key it lacks; Reset gives a new game's.
-class QuestionData : public IStoreData {
+class QuestionData : public StoreRecord<QuestionData> {
 public:
     std::string Feedback;
     std::string Sex;
@@ -24,9 +24,8 @@ public:
     bool ShowHighQuestion = false;
     bool ShowReturnQuestion = false;
 
-    void Reset() override;
-    void ToJson(Json& out) const override;
-    void FromJson(const Json& in) override;
+    // Key, member and reset rule of every field, in file order: Reset, ToJson and FromJson derive from it.
+    static const StoreFieldList<QuestionData>& Fields();
 };
 
 }  // namespace Store

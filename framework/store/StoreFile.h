@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,15 +18,20 @@ public:
     // Creates the folder when missing and reads the preference.
     StoreFile(const std::string& fileName, const std::string& secret);
 
-    // The unscrambled text of the newest copy. When that copy is missing, unreadable, empty or rejected by
-    // `accept`, the other copy is tried; when that one is used, the next save goes to the broken copy so that
-    // the good one stays until a newer save exists. Nothing when neither copy is usable (both are logged;
-    // a damaged copy is kept beside itself as "<copy>.bad" unless such a file already exists).
+    // The unscrambled text of the newest copy. The preference names it; when the preference does not (missing,
+    // not 0 or 1, preferences unreadable), the copy written last (or the only one) is the newest. Only
+    // regular files up to a few megabytes are read. When the newest copy is missing, unreadable, empty or
+    // rejected by `accept`, the other copy is tried; when that one is used, the next save goes to the broken copy
+    // so that the good one stays until a newer save exists. A damaged copy is kept beside itself under a free
+    // backup name ("<copy>.bad", "<copy>.bad.2", ...) before anything can replace it. When neither copy is
+    // usable (one line in the log, naming the key setting), the backups are tried, newest first, so that a run
+    // with the wrong key loses nothing for the next run with the right one. Nothing when none is usable.
     std::optional<std::string> Load(const Accept& accept = nullptr);
-    // Writes the older copy durably, then names it in the preference and saves the preferences. False, with an
-    // error in the log, when there is no text or the copy cannot be written (then nothing else changes), or when
-    // the preference cannot be saved.
-    bool Save(const std::optional<std::string>& json);
+    // Writes the older copy durably (the other one when the older copy's path is a folder), then names it in
+    // the preference and saves the preferences. A copy on disk that this file neither loaded nor judged older is
+    // kept as a backup first. False when there is no text or no copy can be written (then nothing else changes),
+    // or when the preference cannot be saved; the reason goes to `error` when given, else to the log.
+    bool Save(const std::optional<std::string>& json, std::string* error = nullptr);
 
     // The scrambling operation with this file's key (symmetric: the same call unscrambles). Nothing when the
     // text is not valid UTF-8.
@@ -51,7 +57,18 @@ private:
         std::string why;
     };
     Attempt TryCopy(const std::string& path, const Accept& accept) const;
-    static void KeepDamaged(const std::string& path);
+    // Copies a damaged copy to a free backup name (keeping its file time); the backup's name, or empty when the
+    // copy is not a regular file or could not be copied (then it stays unsafe to overwrite).
+    std::string KeepDamaged(const std::string& path);
+    // Loads the newest usable backup of either copy; nothing when there is none.
+    std::optional<std::string> LoadBackup(const Accept& accept);
+    bool IsSafeToReplace(const std::string& path) const;
+
+    // True when the preference names the newest copy (0 or 1); else the file times decide.
+    bool _flagKnown = false;
+    // Copies that may be replaced without a backup: loaded, known to be older, kept, or written by this file.
+    bool _safeA = false;
+    bool _safeB = false;
 
     std::string _secret;
     std::string _storePathA;

@@ -32,16 +32,20 @@ void StoreManager::Init(bool isDebug) {
     StoreRoot::Install(std::move(root));
 }
 
-bool StoreManager::Save() {
-    if (!StoreRoot::Inst || !_storeFile) {
-        Engine::Log::Error("[StoreManager] nothing to save: the saved state was not loaded");
+bool StoreManager::Save(std::string* error) {
+    auto fail = [error](const std::string& reason) {
+        if (error) {
+            *error = reason;
+        } else {
+            Engine::Log::Error("[StoreManager] " + reason);
+        }
         return false;
-    }
+    };
+    if (!StoreRoot::Inst || !_storeFile) return fail("nothing to save: the saved state was not loaded");
     StoreRoot::Inst->Version = Version;
-    if (!_storeFile->Save(StoreSerializer::Encode(*StoreRoot::Inst))) {
-        Engine::Log::Error("[StoreManager] the saved state was not written");
-        return false;
-    }
+    std::string why;
+    if (!_storeFile->Save(StoreSerializer::Encode(*StoreRoot::Inst), &why))
+        return fail("the saved state was not written: " + why);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "framework/store/StoreFile.h"
 
@@ -22,9 +23,9 @@ public:
     // Builds the file (key: none in debug mode, else StoreKey::Value()), loads the newest usable copy and
     // installs it as StoreRoot::Inst (a new tree when there is none).
     void Init(bool isDebug);
-    // Writes StoreRoot::Inst (Version 1) to the older copy. False, with an error in the log, when nothing
-    // was saved or the preference naming the copy could not be saved.
-    bool Save();
+    // Writes StoreRoot::Inst (Version 1) to the older copy. False when nothing was saved or the preference
+    // naming the copy could not be saved; the reason goes to `error` when given, else to the log.
+    bool Save(std::string* error = nullptr);
     // Resets every record in memory; no file is touched (before a recorded game plays back).
     void Reload();
 

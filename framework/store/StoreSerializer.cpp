@@ -1,6 +1,7 @@
 #include "framework/store/StoreSerializer.h"
 
 #include "engine/Log.h"
+#include "engine/platform/JsonLimits.h"
 
 namespace Store {
 
@@ -16,6 +17,9 @@ std::unique_ptr<StoreRoot> StoreSerializer::TryDecode(std::string_view text, std
         if (error) *error = std::move(why);
         return nullptr;
     };
+    // A deeper text could not even be copied or written without overflowing the stack.
+    if (!Engine::JsonLimits::WithinDepth(text))
+        return fail("nested deeper than " + std::to_string(Engine::JsonLimits::MaxDepth) + " levels");
     try {
         Json parsed = Json::parse(text);
         if (parsed.is_null()) return fail("the text is null");

@@ -1,8 +1,10 @@
 #include "framework/store/StoreTool.h"
 
 #include <optional>
+#include <string>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonLimits.h"
 #include "framework/store/StoreFile.h"
 #include "framework/store/StoreJson.h"
 #include "framework/store/StoreKey.h"
@@ -39,12 +41,16 @@ int Fail(std::ostream& err, const std::string& message) {
 }
 
 int Decode(const std::string& path, const std::string& key, bool pretty, std::ostream& out, std::ostream& err) {
-    auto data = Engine::Files::Read(path);
-    if (!data) return Fail(err, "cannot read " + path);
+    std::string why;
+    auto data = Engine::Files::Read(path, Engine::JsonLimits::MaxFileBytes, &why);
+    if (!data) return Fail(err, path + " " + why);
     std::string_view bytes = *data;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     auto text = StoreFile::Scramble(bytes, key);
     if (!text) return Fail(err, path + " is not a store copy: not UTF-8 text");
+    if (!Engine::JsonLimits::WithinDepth(*text))
+        return Fail(err, path + " is nested deeper than " + std::to_string(Engine::JsonLimits::MaxDepth) +
+                             " levels: not a saved state");
     Json parsed;
     try {
         parsed = Json::parse(*text);
@@ -62,19 +68,22 @@ int Decode(const std::string& path, const std::string& key, bool pretty, std::os
 }
 
 int Encode(const std::string& input, const std::string& output, const std::string& key, std::ostream& err) {
-    auto text = Engine::Files::Read(input);
-    if (!text) return Fail(err, "cannot read " + input);
+    std::string why;
+    auto text = Engine::Files::Read(input, Engine::JsonLimits::MaxFileBytes, &why);
+    if (!text) return Fail(err, input + " " + why);
+    if (!Engine::JsonLimits::WithinDepth(*text))
+        return Fail(err, input + " is nested deeper than " + std::to_string(Engine::JsonLimits::MaxDepth) +
+                             " levels: not a saved state");
     Json parsed;
     try {
         parsed = Json::parse(*text);
     } catch (const Json::exception& e) {
         return Fail(err, input + " is not JSON (" + e.what() + ")");
     }
-    std::string why;
     if (!StoreSerializer::TryDecode(*text, &why)) return Fail(err, input + " is not a saved state: " + why);
     auto scrambled = StoreFile::Scramble(parsed.dump(-1, ' ', false, Json::error_handler_t::replace), key);
     if (!scrambled) return Fail(err, input + " is not UTF-8 text");
-    if (!Engine::Files::WriteAtomic(output, *scrambled)) return Fail(err, "cannot write " + output);
+    if (!Engine::Files::WriteAtomic(output, *scrambled, &why)) return Fail(err, why);
     return 0;
 }
 }  // namespace

@@ -1,14 +1,14 @@
 #pragma once
 #include <cstdint>
 
-#include "framework/store/IStoreData.h"
+#include "framework/store/StoreFields.h"
 #include "framework/util/DateTime.h"
 
 namespace Store {
 
 // Saved record "Timer". Play timers of the round, level, game and day.
 // Field initial values are those a stored record keeps for a key it lacks; Reset gives a new game's.
-class TimerData : public IStoreData {
+class TimerData : public StoreRecord<TimerData> {
 public:
     int64_t RoundTimer = 0;
     int64_t LvTimer = 0;
@@ -23,9 +23,8 @@ public:
     int32_t LastTodayTimeS = 0;
     int32_t LastTodayTotalTimeS = 0;
 
-    void Reset() override;
-    void ToJson(Json& out) const override;
-    void FromJson(const Json& in) override;
+    // Key, member and reset rule of every field, in file order: Reset, ToJson and FromJson derive from it.
+    static const StoreFieldList<TimerData>& Fields();
 };
 
 }  // namespace Store

@@ -68,3 +68,82 @@ TEST_F(ContentPathsTest, EverySpriteNameOfTheElementViewsResolves) {
 }
 
 }  // namespace
+
+#include "engine/anim/Animation.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/scene/GameObject.h"
+#include "framework/config/ConfCommon.h"
+#include "presentation/board/CrossBombView.h"
+#include "presentation/board/ElementView.h"
+#include "presentation/board/HighFillView.h"
+#include "presentation/board/PlayViewFactory.h"
+#include "presentation/board/PlayViewManager.h"
+#include "presentation/board/TileView.h"
+
+namespace {
+
+// Every board template instantiates with its component, and every clip the board views play by name (or as a
+// player's default clip) is there; the tile background has one cell per board cell of the configuration.
+TEST_F(ContentPathsTest, EveryBoardTemplateInstantiatesAndItsClipsExist) {
+    using Board::PlayViewFactory;
+    auto hasClip = [](Engine::Animation* player, const std::string& name) {
+        return player != nullptr && player->GetState(name) != nullptr;
+    };
+    auto hasDefault = [](Engine::Animation* player) {
+        return player != nullptr && !player->clipName().empty() && player->GetState(player->clipName()) != nullptr;
+    };
+
+    ASSERT_NE(PlayViewFactory::CreateEmpty(nullptr), nullptr);
+    Engine::GameObject* hint = PlayViewFactory::CreateHintView(nullptr);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_NE(hint->GetComponentInChildren<Engine::SpriteRenderer>(true), nullptr);
+    Engine::GameObject* lightning = PlayViewFactory::CreateLightningHintView(nullptr);
+    ASSERT_NE(lightning, nullptr);
+    EXPECT_TRUE(hasClip(lightning->GetComponentInChildren<Engine::Animation>(true), "ColorBombHint"));
+
+    Board::HighFillView* highFill = PlayViewFactory::CreateHighFill(nullptr);
+    ASSERT_NE(highFill, nullptr);
+    const auto* common = Config::ConfCommon::Get(0);
+    ASSERT_NE(common, nullptr);
+    EXPECT_GE(highFill->Tips.size(), static_cast<size_t>(common->GridX));
+    EXPECT_TRUE(hasDefault(highFill->gameObject()->GetComponentInChildren<Engine::Animation>(true)));
+
+    Engine::GameObject* tileObject = PlayViewFactory::CreateTileView(nullptr);
+    ASSERT_NE(tileObject, nullptr);
+    auto* tile = tileObject->GetComponent<Board::TileView>();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->Renderers().size(), static_cast<size_t>(common->GridX * common->GridY));
+    EXPECT_NE(tile->GetSpike(), nullptr);
+    EXPECT_NE(tile->Animation(), nullptr);
+    const auto* mask = tileObject->GetComponent<Engine::SpriteMask>();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_FLOAT_EQ(mask->WorldRect().width, static_cast<float>(common->GridX));
+    EXPECT_FLOAT_EQ(mask->WorldRect().height, static_cast<float>(common->GridY));
+
+    using Creator = Engine::GameObject* (*)(Engine::Transform*);
+    const std::pair<const char*, Creator> elements[] = {
+        {"ColorView", &PlayViewFactory::CreateColorView},         {"BlankView", &PlayViewFactory::CreateBlankView},
+        {"SnagView", &PlayViewFactory::CreateSnagView},           {"CrossBombView", &PlayViewFactory::CreateCrossBombView},
+        {"CountBlockView", &PlayViewFactory::CreateCountBlockView}};
+    for (const auto& [name, create] : elements) {
+        SCOPED_TRACE(name);
+        Engine::GameObject* obj = create(nullptr);
+        ASSERT_NE(obj, nullptr);
+        auto* view = obj->GetComponent<Board::ElementView>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_NE(view->Renderer(), nullptr);
+        EXPECT_FALSE(view->Shadow()->gameObject()->activeSelf()) << "the shadow starts hidden";
+        EXPECT_TRUE(hasClip(view->LoadItem()->GetComponent<Engine::Animation>(), Board::ElementView::_loadItemAnimName));
+        EXPECT_TRUE(hasDefault(view->NumRender()->GetComponent<Engine::Animation>()));
+        EXPECT_TRUE(hasDefault(view->Affect()->GetComponent<Engine::Animation>()));
+        EXPECT_TRUE(view->Renderer()->material()->UsesGray());
+    }
+    Engine::GameObject* bomb = PlayViewFactory::CreateCrossBombView(nullptr);
+    EXPECT_TRUE(hasClip(bomb->GetComponent<Engine::Animation>(), Board::CrossBombView::BombIdleClip));
+
+    // The play view carries its facade (which, without a puzzle model, builds no board and says so).
+    PlayViewFactory::CreatePlayViewManager();
+    EXPECT_NE(Board::PlayViewManager::Instance, nullptr);
+}
+
+}  // namespace

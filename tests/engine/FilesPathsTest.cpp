@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonLimits.h"
 #include "engine/platform/Paths.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/TempDataDir.h"
@@ -70,6 +72,56 @@ TEST(Files, ReadingSomethingThatIsNotAFileGivesNothing) {
     EXPECT_FALSE(Files::WriteAtomic(dir / "taken", "x"));
     EXPECT_TRUE(log.Contains("taken"));
     EXPECT_FALSE(Files::Exists(dir / "taken.tmp"));
+}
+
+// Saves and preferences are read only from regular files: a FIFO would block the start for ever and a link to a
+// device would be read without end.
+TEST(Files, ReadRefusesFifosDevicesAndFilesOverTheLimit) {
+    TempDataDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero");
+    ASSERT_TRUE(Files::WriteAtomic(dir / "big", std::string(1000, 'x')));
+    ASSERT_TRUE(Files::CreateDirectories(dir / "folder"));
+    struct Case {
+        const char* name;
+        size_t limit;
+        const char* why;
+    };
+    const Case cases[] = {{"fifo", 100, "is not a regular file"},
+                          {"zero", 100, "is not a regular file"},
+                          {"folder", 100, "is a folder"},
+                          {"big", 999, "is too large"},
+                          {"absent", 100, "is missing"}};
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_EQ(Files::Read(dir / c.name, c.limit, &why), std::nullopt) << c.name;
+        EXPECT_EQ(why, c.why) << c.name;
+    }
+    EXPECT_EQ(Files::Read(dir / "big", 1000)->size(), 1000u) << "the limit itself is allowed";
+    EXPECT_FALSE(Files::IsRegularFile(dir / "zero"));
+    EXPECT_TRUE(Files::IsDirectory(dir / "folder"));
+}
+
+TEST(Files, BackupNamesAreNeverTaken) {
+    TempDataDir dir;
+    const std::string copy = dir / "copy";
+    EXPECT_EQ(Files::FreeBackupPath(copy), copy + ".bad");
+    ASSERT_TRUE(Files::WriteAtomic(copy + ".bad", "1"));
+    EXPECT_EQ(Files::FreeBackupPath(copy), copy + ".bad.2");
+    ASSERT_TRUE(Files::WriteAtomic(copy + ".bad.2", "2"));
+    std::filesystem::create_symlink("nowhere", copy + ".bad.3");  // a dangling link is taken too
+    EXPECT_EQ(Files::FreeBackupPath(copy), copy + ".bad.4");
+}
+
+TEST(JsonLimits, DepthCountsObjectsAndArraysButNotTextInStrings) {
+    EXPECT_EQ(Engine::JsonLimits::Depth("{}"), 1u);
+    EXPECT_EQ(Engine::JsonLimits::Depth("{\"a\":[1,{\"b\":[]}]}"), 4u);
+    EXPECT_EQ(Engine::JsonLimits::Depth("[\"[[[\\\"[[\"]"), 1u) << "brackets and escaped quotes in a text";
+    EXPECT_EQ(Engine::JsonLimits::Depth("12"), 0u);
+    const std::string deep(100000, '[');
+    EXPECT_EQ(Engine::JsonLimits::Depth(deep), Engine::JsonLimits::MaxDepth + 1) << "stops at the limit";
+    EXPECT_FALSE(Engine::JsonLimits::WithinDepth(deep));
+    EXPECT_TRUE(Engine::JsonLimits::WithinDepth(std::string(512, '[') + std::string(512, ']')));
 }
 
 TEST(Paths, DefaultDataFolderFromTheEnvironment) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <cstdint>
 #include <string>
@@ -48,6 +51,55 @@ TEST(Prefs, DamagedFileGivesEmptyPreferencesAndIsKeptAsideOnSave) {
     EXPECT_EQ(Files::Read(dir / "prefs.json.bad"), damaged);
     Prefs::Reset();
     EXPECT_EQ(Prefs::GetInt("Store", 9), 0);
+}
+
+TEST(Prefs, DeeplyNestedFileIsDamagedAndEveryDamagedFileGetsItsOwnBackup) {
+    TempDataDir dir;
+    const std::string deep = "{\"Store\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    ASSERT_TRUE(Files::WriteAtomic(Prefs::FilePath(), deep));
+    ASSERT_TRUE(Files::WriteAtomic(dir / "prefs.json.bad", "an earlier backup"));
+    LogCapture log;
+    EXPECT_FALSE(Prefs::HasKey("Store"));
+    EXPECT_TRUE(log.Contains("nested too deep"));
+    Prefs::SetInt("Store", 1);
+    ASSERT_TRUE(Prefs::Save()) << "saving after a deep file does not crash";
+    EXPECT_EQ(Files::Read(dir / "prefs.json.bad"), "an earlier backup");
+    EXPECT_EQ(Files::Read(dir / "prefs.json.bad.2"), deep);
+    Prefs::Reset();
+    EXPECT_EQ(Prefs::GetInt("Store"), 1);
+}
+
+// Something other than a regular file where the preferences belong is not read (a FIFO would block, a device
+// would be read without end); preferences start empty. A save replaces a FIFO or a link; a folder makes it fail.
+TEST(Prefs, PreferencesThatAreNotARegularFileStartEmpty) {
+    struct Case {
+        const char* name;
+        bool saves;
+    };
+    for (const Case c : {Case{"fifo", true}, Case{"device link", true}, Case{"folder", false}}) {
+        SCOPED_TRACE(c.name);
+        TempDataDir dir;
+        const std::string path = Prefs::FilePath();
+        if (std::string(c.name) == "fifo") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
+        if (std::string(c.name) == "device link") std::filesystem::create_symlink("/dev/zero", path);
+        if (std::string(c.name) == "folder") {
+            ASSERT_TRUE(Files::CreateDirectories(path + "/inside"));
+        }
+        LogCapture log;
+        EXPECT_EQ(Prefs::GetInt("Store", 7), 7);
+        EXPECT_TRUE(log.Contains("[Prefs]"));
+        Prefs::SetInt("Store", 0);
+        std::string error;
+        EXPECT_EQ(Prefs::Save(&error), c.saves) << error;
+        if (!c.saves) {
+            EXPECT_NE(error.find("cannot save the preferences"), std::string::npos) << error;
+        }
+        Prefs::Reset();
+        EXPECT_EQ(Prefs::GetInt("Store", 7), c.saves ? 0 : 7);
+        Prefs::Reset();
+    }
 }
 
 TEST(Prefs, NonObjectFileCountsAsDamaged) {

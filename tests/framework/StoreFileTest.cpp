@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <filesystem>
@@ -123,6 +126,8 @@ TEST_F(StoreFileTest, DamagedNewestCopyLoadsTheOlderOne) {
              Files::WriteAtomic(p, *StoreFile::Scramble("{\"Props\":{\"HammerCount\":\"3\"}}", StoreKey::Default()));
          }},
         {"missing", [](const std::string& p) { Files::Remove(p); }},
+        // A save is a few kilobytes; megabytes are damage (and are kept aside without being read into memory).
+        {"too large", [](const std::string& p) { Files::WriteAtomic(p, std::string(5 << 20, ' ')); }},
     };
     for (const auto& d : damages) {
         SCOPED_TRACE(d.name);
@@ -141,6 +146,9 @@ TEST_F(StoreFileTest, DamagedNewestCopyLoadsTheOlderOne) {
         EXPECT_TRUE(log.Contains("loaded the older copy A")) << d.name;
         // The next save replaces the broken copy and leaves the good one alone.
         EXPECT_FALSE(StoreManager::Instance->File()->IsStoreA());
+        if (std::string(d.name) == "too large") {
+            EXPECT_EQ(std::filesystem::file_size(PathB() + ".bad"), size_t{5} << 20);
+        }
         SaveWithHammers(23);
         EXPECT_EQ(Files::Read(PathA()), olderContent);
         EXPECT_EQ(FlagOnDisk(), 0);
@@ -149,16 +157,137 @@ TEST_F(StoreFileTest, DamagedNewestCopyLoadsTheOlderOne) {
     }
 }
 
-TEST_F(StoreFileTest, DamagedCopyIsKeptAsideOnce) {
+TEST_F(StoreFileTest, EveryDamagedCopyGetsItsOwnBackup) {
     StoreManager::Create(false);
     SaveWithHammers(1);  // A
     SaveWithHammers(2);  // B
     Files::WriteAtomic(PathB(), "first damage");
     Restart();
     EXPECT_EQ(Files::Read(PathB() + ".bad"), "first damage");
+    SaveWithHammers(3);  // B again
     Files::WriteAtomic(PathB(), "second damage");
     Restart();
     EXPECT_EQ(Files::Read(PathB() + ".bad"), "first damage") << "an earlier backup is not replaced";
+    EXPECT_EQ(Files::Read(PathB() + ".bad.2"), "second damage");
+}
+
+// A copy nested far deeper than any save (in a record field or in the saved game token) would overflow the
+// stack while parsing, copying or writing it: it counts as damaged and the older copy is loaded.
+TEST_F(StoreFileTest, DeeplyNestedCopyIsDamaged) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string texts[] = {
+        "{\"Props\":{\"HammerCount\":" + deep + "}}",
+        "{\"Play\":{\"PlayToken\":{\"Blocks\":" + deep + "}}}",
+        "{\"Question\":{\"Feedback\":\"" + std::string(1000, '[') + "\"}}",  // brackets in a text are text
+    };
+    for (const auto& text : texts) {
+        std::filesystem::remove_all(_dir / "Store");
+        Files::Remove(Prefs::FilePath());
+        Restart();
+        SaveWithHammers(41);  // A
+        SaveWithHammers(42);  // B, the newest
+        Files::WriteAtomic(PathB(), *StoreFile::Scramble(text, StoreKey::Default()));
+        LogCapture log;
+        Restart();
+        if (text.find("Feedback") != std::string::npos) {
+            EXPECT_EQ(StoreRoot::Inst->Question->Feedback, std::string(1000, '[')) << "not damaged";
+            continue;
+        }
+        EXPECT_EQ(StoreRoot::Inst->Props->HammerCount, 41);
+        EXPECT_TRUE(log.Contains("nested deeper than")) << text.substr(0, 30);
+        EXPECT_TRUE(Files::Exists(PathB() + ".bad"));
+        EXPECT_TRUE(StoreManager::Instance->Save()) << "the quit save writes the broken copy";
+    }
+}
+
+// Without the preference (lost, damaged, not a file) the copy written last is the newest, whatever the default.
+TEST_F(StoreFileTest, WithoutThePreferenceTheCopyWrittenLastIsLoaded) {
+    for (bool newestIsA : {true, false}) {
+        SCOPED_TRACE(newestIsA ? "A written last" : "B written last");
+        std::filesystem::remove_all(_dir / "Store");
+        Files::Remove(Prefs::FilePath());
+        Restart();
+        SaveWithHammers(51);  // A
+        SaveWithHammers(52);  // B
+        auto now = std::filesystem::file_time_type::clock::now();
+        std::filesystem::last_write_time(newestIsA ? PathA() : PathB(), now);
+        std::filesystem::last_write_time(newestIsA ? PathB() : PathA(), now - std::chrono::hours(1));
+        Files::WriteAtomic(Prefs::FilePath(), "{\"StoreStoreData\": 1");  // truncated
+        auto olderContent = Files::Read(newestIsA ? PathB() : PathA());
+        Restart();
+        EXPECT_EQ(StoreRoot::Inst->Props->HammerCount, newestIsA ? 51 : 52);
+        SaveWithHammers(53);
+        EXPECT_NE(Files::Read(newestIsA ? PathA() : PathB()), std::nullopt) << "the loaded copy stays";
+        EXPECT_EQ(Files::Read(newestIsA ? PathB() : PathA()) == olderContent, false) << "the older copy is replaced";
+        Restart();
+        EXPECT_EQ(StoreRoot::Inst->Props->HammerCount, 53);
+    }
+    // A lone copy is the newest, wherever it is: no warning about a missing newest copy.
+    Files::Remove(PathB());
+    Files::Remove(Prefs::FilePath());
+    LogCapture log;
+    Restart();
+    EXPECT_EQ(StoreRoot::Inst->Props->HammerCount, 53);
+    EXPECT_FALSE(log.Contains("missing; loaded the older copy"));
+    EXPECT_FALSE(StoreManager::Instance->File()->IsStoreA()) << "the next save goes to the other copy";
+}
+
+TEST_F(StoreFileTest, CopyThatIsAFolderOrAFifoIsSkippedAndTheOtherCopyWritten) {
+    StoreManager::Create(false);
+    SaveWithHammers(61);  // A; the next save goes to B
+    std::filesystem::create_directories(PathB() + "/inside");
+    LogCapture log;
+    Restart();
+    EXPECT_EQ(StoreRoot::Inst->Props->HammerCount, 61);
+    SaveWithHammers(62);
+    EXPECT_TRUE(log.Contains("copy B is a folder; writing copy A instead"));
+    Restart();
+    EXPECT_EQ(StoreRoot::Inst->Props->HammerCount, 62);
+
+    // A FIFO would block reading for ever; it is not a regular file, so it is never opened for reading.
+    std::filesystem::remove_all(PathB());
+    ASSERT_EQ(::mkfifo(PathB().c_str(), 0600), 0);
+    Files::WriteAtomic(PathA(), "damaged");
+    Prefs::SetInt("StoreStoreData", 0);  // B named the newest
+    ASSERT_TRUE(Prefs::Save());
+    Restart();
+    EXPECT_EQ(StoreRoot::Inst->Props->HammerCount, -1) << "neither copy usable";
+    EXPECT_TRUE(StoreManager::Instance->Save());
+}
+
+// A run with the wrong key finds both copies unreadable: it says so once, naming the key setting, and keeps
+// them; the next run with the right key gets the progress back from those backups.
+TEST_F(StoreFileTest, RunsWithTheWrongKeyDestroyNothing) {
+    StoreManager::Create(false);
+    SaveWithHammers(71);  // A
+    SaveWithHammers(72);  // B, the newest
+    auto realA = Files::Read(PathA());
+    auto realB = Files::Read(PathB());
+    ::setenv(StoreKey::EnvironmentVariable, "the wrong key", 1);
+    for (int run = 0; run < 2; ++run) {
+        LogCapture log;
+        Restart();
+        EXPECT_EQ(StoreRoot::Inst->Props->HammerCount, run == 0 ? -1 : 73);
+        if (run == 0) {
+            EXPECT_TRUE(log.Contains("both copies were unreadable"));
+            EXPECT_TRUE(log.Contains(StoreKey::EnvironmentVariable));
+            int errors = 0;
+            for (const auto& line : log.lines) errors += line.level != Engine::LogLevel::Info;
+            EXPECT_EQ(errors, 1) << "one line";
+        }
+        SaveWithHammers(73);
+    }
+    EXPECT_EQ(Files::Read(PathA() + ".bad"), realA);
+    EXPECT_EQ(Files::Read(PathB() + ".bad"), realB);
+
+    ::unsetenv(StoreKey::EnvironmentVariable);
+    Restart();
+    EXPECT_EQ(StoreRoot::Inst->Props->HammerCount, 72) << "the newest real copy is back";
+    SaveWithHammers(74);
+    Restart();
+    EXPECT_EQ(StoreRoot::Inst->Props->HammerCount, 74);
+    EXPECT_EQ(Files::Read(PathA() + ".bad"), realA);
+    EXPECT_EQ(Files::Read(PathB() + ".bad"), realB);
 }
 
 TEST_F(StoreFileTest, BothCopiesDamagedStartsFresh) {
@@ -176,8 +305,8 @@ TEST_F(StoreFileTest, BothCopiesDamagedStartsFresh) {
 TEST_F(StoreFileTest, FailedWriteReportsFalseAndChangesNothing) {
     StoreManager::Create(false);
     SaveWithHammers(31);  // A; next save goes to B
-    // Block copy B: a folder in its place makes the final rename fail (this works even as root).
-    std::filesystem::create_directories(PathB() + "/blocker");
+    // Block copy B: a folder where its temporary file goes makes the write fail (this works even as root).
+    std::filesystem::create_directories(PathB() + ".tmp/blocker");
     LogCapture log;
     StoreRoot::Inst->Props->HammerCount = 32;
     EXPECT_FALSE(StoreManager::Instance->Save());
@@ -186,7 +315,7 @@ TEST_F(StoreFileTest, FailedWriteReportsFalseAndChangesNothing) {
     EXPECT_EQ(Prefs::GetInt("StoreStoreData"), 1);
     EXPECT_EQ(FlagOnDisk(), 1);
 
-    std::filesystem::remove_all(PathB());
+    std::filesystem::remove_all(PathB() + ".tmp");
     EXPECT_TRUE(StoreManager::Instance->Save());
     EXPECT_EQ(FlagOnDisk(), 0);
     Restart();

@@ -50,6 +50,10 @@ TEST(StoreTool, BadInputGivesOneLineAndExitTwo) {
     Files::WriteAtomic(dir / "notjson", "{\n oops");
     Files::WriteAtomic(dir / "badtype", R"({"Props":{"HammerCount":"many"}})");
     Files::WriteAtomic(dir / "binary", "\xFF\xFE\x00");
+    // Nested far deeper than any save: refused, not a crash.
+    const std::string deep = "{\"Play\":{\"PlayToken\":" + std::string(100000, '[') + std::string(100000, ']') + "}}";
+    Files::WriteAtomic(dir / "deep.json", deep);
+    Files::WriteAtomic(dir / "deepcopy", *StoreFile::Scramble(deep, StoreKey::Default()));
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"decode"},
@@ -62,6 +66,11 @@ TEST(StoreTool, BadInputGivesOneLineAndExitTwo) {
         {"encode", dir / "notjson", "-o", dir / "out"},
         {"encode", dir / "badtype", "-o", dir / "out"},
         {"encode", dir / "missing", "-o", dir / "out"},
+        {"encode", dir / "deep.json", "-o", dir / "out"},
+        {"decode", dir / "deepcopy"},
+        {"decode", dir / "deepcopy", "--pretty"},
+        {"decode", "/dev/zero"},
+        {"decode", dir.Path()},
     };
     for (const auto& args : cases) {
         Result r = RunTool(args);

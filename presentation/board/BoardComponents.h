@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Board {
+
+// Registers the board's template components (element views, tile, high-fill warning, play view) with the
+// engine's component registry, once per run.
+class BoardComponents {
+public:
+    static void Register();
+};
+
+}  // namespace Board

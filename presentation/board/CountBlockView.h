@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "presentation/board/ElementView.h"
+
+namespace Data::Play {
+class CountBlockData;
+}
+
+namespace Board {
+
+// A count block: the template's own sprite.
+class CountBlockView : public ElementView {
+public:
+    static constexpr float EliminateTime = 1.0f;
+    static void Describe(Engine::FieldBinder<CountBlockView>& b);
+
+    // The element as its own kind (null when the element is of another kind, and while pooled).
+    ::Data::Play::CountBlockData* Data = nullptr;
+
+    void Init(::Data::Play::ElementData* element) override;
+    void Clear() override;
+    std::string GetSpriteName() override;
+    void IdleAnim() override;
+    float EliminateAnim() override;
+};
+
+}  // namespace Board
