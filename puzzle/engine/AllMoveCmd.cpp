@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "framework/log/D.h"
 #include "framework/sound/SoundManager.h"
+#include "engine/tween/Tweens.h"
+#include "puzzle/engine/PlayViews.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
 
@@ -27,6 +29,8 @@ bool AllMoveCmd::TryMove() {
     if (!TryMoveElements(false)) return false;
     DealMatch();
     AllMove();
+    const Data::Play::GridData& grid = *PlayDataManager::Instance->GridData;
+    PlayViews::SetHighFill(grid.IsHighFillState(), grid.IsHighFillAnimState());
     return true;
 }
 
@@ -120,10 +124,28 @@ void AllMoveCmd::DealMatch() {
 void AllMoveCmd::AllMove() {
     _startMove = true;
     _moveDone = 0;
-    for (size_t i = 0; i < _cacheOfTar.Count(); ++i) {
+    for (const auto& [e, target] : _cacheOfTar) {
+        Board::ElementView* view = PlayViews::Element(e);
         if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->PlaySound(Sound::SoundIndex::BlockMove);
-        // Without a view there is nothing to show: the move counts as done at once.
-        ++_moveDone;
+        if (!view) {
+            // Nothing to show: the move counts as done at once.
+            ++_moveDone;
+            continue;
+        }
+        const Data::Play::CellData* from = *_cacheOfFrom.Find(e);
+        const float duration =
+            std::max(TweenMoveOneCellTime * static_cast<float>(std::abs(from->PosY() - target->PosY())), 0.4f);
+        // Counted once, whether the tween completes or is killed (a recycled view must not hold the turn).
+        auto counted = std::make_shared<bool>(false);
+        auto finish = Guard(this, [counted](AllMoveCmd* self) {
+            if (*counted) return;
+            *counted = true;
+            ++self->_moveDone;
+        });
+        Track(Engine::Tweens::MoveLocalY(view->transform(), static_cast<float>(target->PosY()), duration)
+                  .SetEase(Engine::Ease::OutBounce)
+                  .OnComplete(finish)
+                  .OnKill(finish));
     }
 }
 
@@ -142,7 +164,10 @@ void AllMoveCmd::OnUpdate() {
 }
 
 void AllMoveCmd::Done() {
-    for (const auto& entry : _cacheOfTar) entry.first->SetMoving(false);
+    for (const auto& [e, target] : _cacheOfTar) {
+        if (Board::ElementView* view = PlayViews::Element(e)) view->SetPosition(target->PosX(), target->PosY());
+        e->SetMoving(false);
+    }
     _cacheOfFrom.Clear();
     _cacheOfTar.Clear();
     _moved.clear();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/sound/SoundManager.h"
+#include "puzzle/engine/PlayViews.h"
 #include "puzzle/model/PlayDataManager.h"
 
 namespace Logic::Play {
@@ -24,6 +25,7 @@ void ClearGridCmd::Init() {
         if (kept) _breaks.push_back({std::move(kept), at});
     }
     model.BlockPanel->Reload();
+    PlayViews::SetHighFill(false, false);
 }
 
 void ClearGridCmd::OnUpdate() {
@@ -32,6 +34,8 @@ void ClearGridCmd::OnUpdate() {
     std::erase_if(_breaks, [&](const PendingBreak& pending) {
         if (_curTime < pending.at) return false;
         if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->PlaySound(Sound::SoundIndex::ElemBreak);
+        if (Board::ElementView* view = PlayViews::Element(pending.element.get())) view->ClearAnim();
+        PlayViews::RemoveElement(pending.element.get());
         return true;
     });
     if (_curTime >= _totalTimes) Done();

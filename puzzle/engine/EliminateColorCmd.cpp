@@ -13,6 +13,8 @@
 #include "presentation/effects/EffectViewManager.h"
 #include "puzzle/engine/PlayManager.h"
 #include "puzzle/engine/PlayRecords.h"
+#include "puzzle/engine/PlayViews.h"
+#include "screens/core/UIManager.h"
 #include "puzzle/model/PlayDataManager.h"
 
 namespace Logic::Play {
@@ -24,8 +26,17 @@ EliminateColorCmd::EliminateColorCmd() = default;
 void EliminateColorCmd::Init(const Data::Play::CellSet& cells, int32_t comboTimes, bool bomb) {
     (void)bomb;
     _comboTimes = comboTimes;
-    // The star targets are the main panel's counters; without a screen manager there are none, and a star then
-    // still counts but does not fly.
+    // The star targets are the main panel's counters; one that is not registered gives no flight (the star
+    // still counts).
+    if (UI::UIManager* ui = UI::UIManager::Instance) {
+        auto target = [ui](const char* name) -> std::optional<Engine::Vector3> {
+            if (Engine::Transform* t = ui->QueryTransform(name)) return t->position();
+            return std::nullopt;
+        };
+        _leftStarTargetPos = target("MainPanelLeftFlyStar");
+        _middleStarTargetPos = target("MainPanelMiddleFlyStar");
+        _rightStarTargetPos = target("MainPanelRightFlyStar");
+    }
     _cells = cells;
     _delayTime = ElimColorWaitTime;
     _oldStars = PlayRecords::BombStars();
@@ -51,6 +62,7 @@ void EliminateColorCmd::TryStart() {
         if (!cell->Element) continue;
         Data::Play::ElementPtr elem = cell->Element->Eliminate();
         if (!elem) continue;
+        if (Board::ElementView* view = PlayViews::Element(elem.get())) view->IdleAnim();
         _comboElems.push_back(elem);
         if (elem->HasCoin()) {
             if (Data::Props::PropsDataManager::Instance)
@@ -70,7 +82,9 @@ void EliminateColorCmd::TryStart() {
     for (const auto& [pos, cell] : blanks) {
         if (!cell->Element) continue;
         Data::Play::ElementPtr elem = cell->Element->Eliminate();
-        if (elem) _elements.push_back(elem);
+        if (!elem) continue;
+        if (Board::ElementView* view = PlayViews::Element(elem.get())) view->IdleAnim();
+        _elements.push_back(elem);
     }
     if (analyze) analyze->AddElimRound(static_cast<int32_t>(blanks.Count()));
 }
@@ -94,16 +108,24 @@ void EliminateColorCmd::OnUpdate() {
 }
 
 void EliminateColorCmd::PlayEliminateAnim(const Data::Play::ElementPtr& elem) {
+    Board::ElementView* view = PlayViews::Element(elem.get());
     ++_sum;
     if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->PlaySound(Sound::SoundIndex::ElemMatch);
-    if (elem->HasLoadItem() && elem->HasCoin()) {
-        // Releases the coin change queued when the element was taken; the board position comes with the grid view.
-        if (Pfx::EffectViewManager::Instance)
-            Pfx::EffectViewManager::Instance->DealBlockPropsChange(Pfx::PropsChangeReason::BlockEliminate,
-                                                                   Engine::Vector3{});
+    if (elem->HasLoadItem()) {
+        if (view) view->HideLoadItem();
+        if (elem->HasCoin()) {
+            // Releases the coin change queued when the element was taken, from the element's cell.
+            Board::GridView* grid = PlayViews::Grid();
+            const Engine::Vector3 from = grid ? grid->GetWorldPosFromPoint(elem->PosX, elem->PosY) : Engine::Vector3{};
+            if (Pfx::EffectViewManager::Instance)
+                Pfx::EffectViewManager::Instance->DealBlockPropsChange(Pfx::PropsChangeReason::BlockEliminate, from);
+        }
+        // A star's flight to the main panel's counter (left for up to 10 stars, then middle, then right) is the
+        // effect runtime's; the star itself was counted when the element was taken.
     }
     if (_vibrate && Sound::VibrateManager::Instance)
         Sound::VibrateManager::Instance->PlayVibrate(_vibrate->Id, _vibrate->Count);
+    PlayViews::RemoveElement(elem.get());
     if (LogicManager::Instance) LogicManager::Instance->AddElimScore(_comboTimes, elem->IsLightningFlag, 1, elem->Color);
 }
 

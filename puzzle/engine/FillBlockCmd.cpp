@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "framework/log/D.h"
 #include "framework/sound/SoundManager.h"
+#include "puzzle/engine/PlayViews.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
 
@@ -30,7 +31,10 @@ void FillBlockCmd::Init(int32_t x, int32_t y, const Data::Play::BlockPtr& block)
     } else {
         PlayDataManager::SortElements(block->Elements, Data::Play::PlayDataDefine::MoveDirection);
     }
-    for (Data::Play::ElementData* e : *placed) e->SetMatch(true);
+    for (Data::Play::ElementData* e : *placed) {
+        e->SetMatch(true);
+        PlayViews::AddElement(e);
+    }
     if (grid.GetMoveOffset(*placed, Data::Play::PlayDataDefine::MoveDirection) == -1 && Sound::SoundManager::Instance)
         Sound::SoundManager::Instance->PlaySound(Sound::SoundIndex::BlockPlace);
     _curTime += DelayTime;
@@ -40,6 +44,9 @@ void FillBlockCmd::OnUpdate() {
     if (_curTime > 0.0f) {
         _curTime -= Engine::Time::deltaTime();
         return;
+    }
+    for (const Data::Play::ElementPtr& e : _roundElem) {
+        if (Board::ElementView* view = PlayViews::Element(e.get())) view->SetNumSprite(true);
     }
     Done();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/sound/SoundManager.h"
+#include "puzzle/engine/PlayViews.h"
 #include "puzzle/model/PlayDataManager.h"
 
 namespace Logic::Play {
@@ -19,7 +20,9 @@ void GameEndCmd::OnUpdate() {
             _curGrayTime += Engine::Time::deltaTime();
             return;
         }
-        // The row's element views turn grey (a view-only step).
+        for (Data::Play::CellData* cell : _gridData->HorCells[static_cast<size_t>(_beginIndex)]) {
+            if (Board::ElementView* view = PlayViews::Element(cell->Element)) view->GrayAnim();
+        }
         _curGrayTime = 0.0f;
         --_beginIndex;
         return;

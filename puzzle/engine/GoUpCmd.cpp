@@ -3,6 +3,8 @@
 #include "control/data/AnalyzeDataManager.h"
 #include "control/data/GuideDataManager.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "puzzle/engine/PlayViews.h"
 #include "framework/config/ConfGuideBlock.h"
 #include "framework/config/ConfGuideBlockGroup.h"
 #include "framework/config/ConfLevelUp.h"
@@ -90,7 +92,24 @@ void GoUpCmd::Fill(int32_t x, int32_t y, const Data::Play::BlockPtr& block) {
         Done();
         return;
     }
-    grid.FillBlock(x, y, block);
+    const auto placed = grid.FillBlock(x, y, block);
+    if (!placed) return;
+    for (Data::Play::ElementData* e : *placed) {
+        Board::ElementView* view = PlayViews::AddElement(e);
+        if (!view) continue;
+        view->SetMaskMaterial();
+        Engine::Transform* t = view->transform();
+        Engine::Vector3 local = t->localPosition();
+        local.y -= _num;
+        t->SetLocalPosition(local);
+        Engine::Ref<Board::ElementView> ref(view);
+        Track(Engine::Tweens::MoveLocalY(t, static_cast<float>(e->PosY), 0.4f)
+                  .SetEase(Engine::Ease::InOutCubic)
+                  .SetDelay(0.1f)
+                  .OnComplete([ref] {
+                      if (Board::ElementView* v = ref.Get()) v->SetMaterial(nullptr);
+                  }));
+    }
 }
 
 void GoUpCmd::OnUpdate() {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "puzzle/engine/PlayViews.h"
 
 namespace Logic::Play {
 
@@ -12,6 +14,7 @@ void MoveCmd::Init(Data::Play::ElementData* element, Data::Play::CellData* targe
     _element = element->shared_from_this();
     _targetCell = targetCell;
     _direction = direction;
+    _elementView = PlayViews::Element(element);
     const int32_t rows = std::abs(targetCell->PosY() - element->PosY);
     _tweenMoveTime = std::max(TweenMoveOneCellTime * static_cast<float>(rows), 0.4f);
     if (element->Parent && element->Parent->Element == element) element->Parent->SetElement(nullptr);
@@ -34,8 +37,17 @@ void MoveCmd::OnUpdate() {
     }
     if (!_isMoving) {
         _isMoving = true;
-        // Without a view there is no tween to wait for.
-        _isMoveDone = true;
+        Board::ElementView* view = _elementView.Get();
+        if (!view) {
+            // Without a view there is no tween to wait for.
+            _isMoveDone = true;
+            return;
+        }
+        auto finish = Guard(this, [](MoveCmd* self) { self->_isMoveDone = true; });
+        Track(Engine::Tweens::MoveLocalY(view->transform(), static_cast<float>(_targetCell->PosY()), _tweenMoveTime)
+                  .SetEase(Engine::Ease::InOutCubic)
+                  .OnComplete(finish)
+                  .OnKill(finish));
         return;
     }
     if (!_isMoveDone) return;
@@ -47,6 +59,7 @@ void MoveCmd::OnUpdate() {
 }
 
 void MoveCmd::Done() {
+    if (Board::ElementView* view = _elementView.Get()) view->SetPosition(_targetCell->PosX(), _targetCell->PosY());
     _element->SetMoving(false);
     IsDone = true;
 }

@@ -3,6 +3,10 @@
 #include "puzzle/model/CellData.h"
 #include "puzzle/model/Direction.h"
 
+namespace Board {
+class ElementView;
+}
+
 namespace Logic::Play {
 
 // Moves one element to a target cell (the rising rows lift every element this way). The model moves at once;
@@ -22,6 +26,7 @@ private:
     Data::Play::ElementPtr _element;
     Data::Play::CellData* _targetCell = nullptr;
     Data::Play::Direction _direction = Data::Play::Direction::Up();
+    Engine::Ref<Board::ElementView> _elementView;
     float _curTime = 0.0f;
     float _afterMoveTime = 0.0f;
     float _tweenMoveTime = 0.0f;

@@ -9,6 +9,7 @@
 #include "framework/random/RandomDefine.h"
 #include "puzzle/engine/EliminateColorCmd.h"
 #include "puzzle/engine/PlayRecords.h"
+#include "puzzle/engine/PlayViews.h"
 #include "puzzle/engine/states/AutoMoveState.h"
 #include "puzzle/engine/states/BombStarState.h"
 #include "puzzle/engine/states/EliminateState.h"
@@ -78,6 +79,7 @@ void PlayManager::Reload() {
     ReloadCmds();
     ReloadSplitBlock();
     if (PlayDataManager::Instance) PlayDataManager::Instance->Reload();
+    if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->Reload();
 }
 
 void PlayManager::Save(bool isSkip) {
@@ -106,6 +108,7 @@ void PlayManager::Restore(const Config::ConfLevelUp* conf) {
     PlayDataManager& model = *PlayDataManager::Instance;
     model.LoadLevelConfig(conf);
     model.Restore();
+    if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->Restore();
     const bool firstGame = Data::Analyze::AnalyzeDataManager::Instance &&
                            Data::Analyze::AnalyzeDataManager::Instance->IsFirstGame();
     model.UpdateForStartGame(firstGame);
@@ -304,7 +307,13 @@ void PlayManager::SplitBlock() {
     // Taken out first: the list is emptied whatever the split does.
     std::vector<Data::Play::BlockPtr> blocks;
     blocks.swap(_splitBlocks);
-    for (const Data::Play::BlockPtr& block : blocks) PlayDataManager::Instance->SplitBlockOneByOne(*block);
+    for (const Data::Play::BlockPtr& block : blocks) {
+        PlayDataManager::Instance->SplitBlockOneByOne(*block);
+        // The old block keeps its element list: each of those elements shows its split.
+        for (const Data::Play::ElementPtr& e : block->Elements) {
+            if (Board::ElementView* view = PlayViews::Element(e.get())) view->SplitAnim();
+        }
+    }
 }
 
 }  // namespace Logic::Play
