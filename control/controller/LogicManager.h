@@ -39,6 +39,9 @@ public:
     void AddBombScore(int32_t comboTimes, int32_t elimCount, int32_t bombCount);
     // The elimination score the groups will bring, for display.
     int32_t CalcScore(const Data::Play::PlayMatch::ComboList& cellSets, int32_t combos) const;
+    // The level-up chain after every added score: a gained level reaches the engine, the chest, the shop, the
+    // tutorial and the analytics record, and the saved state is written.
+    void CheckLevelUp();
 
     // ---- game over ----
     // The game can go no further: it is marked failed or ended, or no waiting block fits.

@@ -1,9 +1,13 @@
 #include "control/data/EnvDataManager.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 
+#include "control/handlers/CommonHandler.h"
 #include "engine/Log.h"
+#include "engine/core/Time.h"
+#include "framework/message/Messager.h"
 #include "framework/store/StoreRoot.h"
 #include "framework/util/DateTimeExtension.h"
 
@@ -17,12 +21,14 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 void EnvDataManager::Create() {
+    Release();
     _owned = std::make_unique<EnvDataManager>();
     Instance = _owned.get();
     Instance->Init();
 }
 
 void EnvDataManager::Release() {
+    if (_owned) Message::Messager::Remove(Message::MessageCmd::OnUpdate, _owned.get(), &EnvDataManager::UpdateCrossDay);
     Instance = nullptr;
     _owned.reset();
 }
@@ -69,6 +75,40 @@ void EnvDataManager::Init() {
     }
 
     IsFirstDay = Utils::DateTimeExtension::IsSameDay(InstallTime, now);
+}
+
+void EnvDataManager::InitCrossDay() {
+    CheckCrossDay();
+    Message::Messager::Add(Message::MessageCmd::OnUpdate, this, &EnvDataManager::UpdateCrossDay);
+}
+
+void EnvDataManager::CheckLiveDay() {
+    Store::CommonData& common = *Store::StoreRoot::Inst->Common;
+    if (common.IsLiveDay) return;
+    common.IsLiveDay = true;
+    if (common.LiveDays < std::numeric_limits<int32_t>::max()) common.LiveDays += 1;
+}
+
+void EnvDataManager::CheckCrossDay() {
+    const Utils::DateTime now = Utils::DateTime::Now();
+    if (Utils::DateTimeExtension::IsSameDay(LastDayTime, now)) return;
+    Store::CommonData& common = *Store::StoreRoot::Inst->Common;
+    IsFirstDay = Utils::DateTimeExtension::IsSameDay(InstallTime, now);
+    const int32_t today = Utils::DateTimeExtension::TotalOfDays(now);
+    const int32_t previous = Utils::DateTimeExtension::TotalOfDays(LastDayTime);
+    common.PlayDays = today - Utils::DateTimeExtension::TotalOfDays(InstallTime) + 1;
+    LastDayTime = now;
+    common.LastDayTime = today;
+    // A clock set back to an earlier day is simply another day: zero or fewer days.
+    Logic::CommonHandler::DoCrossDay(today - previous);
+}
+
+void EnvDataManager::UpdateCrossDay() {
+    _curCrossDayTime += Engine::Time::deltaTime();
+    if (_curCrossDayTime > CrossDaySeconds) {
+        _curCrossDayTime = 0.0f;
+        CheckCrossDay();
+    }
 }
 
 }  // namespace Data

@@ -31,13 +31,25 @@ public:
     // Today is the install day.
     bool IsFirstDay = false;
 
-    // Creates Instance and runs Init (replacing an earlier one).
+    // Seconds of frame time between two day checks while the game runs.
+    static constexpr float CrossDaySeconds = 60.0f;
+
+    // Creates Instance and runs Init (replacing an earlier one, which stops listening first).
     static void Create();
-    // Drops Instance (tests and shutdown).
+    // Stops listening and drops Instance (tests and shutdown).
     static void Release();
 
     // Takes the install facts from the common record and clears its first-session flag.
     void Init();
+    // Start-up, once every data manager exists: one day check now, then one a minute on the per-frame message.
+    void InitCrossDay();
+    // Start-up, right after InitCrossDay: today counts as a day the game was launched, once.
+    void CheckLiveDay();
+    // On a new calendar day (local wall clock) since the last one handled: the install-day flag, PlayDays and
+    // the saved day number follow it, and the day change runs with the days since that one.
+    void CheckCrossDay();
+    // Per-frame message: a day check once more than a minute of frame time has gathered.
+    void UpdateCrossDay();
 
 private:
     // Seconds of frame time accumulated toward the next day check.

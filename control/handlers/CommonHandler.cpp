@@ -2,10 +2,17 @@
 
 #include <string>
 
+#include "control/data/AnalyzeDataManager.h"
+#include "control/data/LevelDataManager.h"
+#include "control/data/PropsDataManager.h"
 #include "control/data/SettingsDataManager.h"
+#include "control/data/StarDataManager.h"
+#include "control/data/TimerDataManager.h"
 #include "engine/Log.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/VibrateManager.h"
+#include "framework/store/StoreRoot.h"
+#include "tutorial/GuideManager.h"
 
 namespace Logic {
 
@@ -38,6 +45,23 @@ bool CommonHandler::DoClickVibrateSetting() {
     const bool on = settings.IsVibrate();
     if (Sound::VibrateManager::Instance) Sound::VibrateManager::Instance->SetVibrateState(on);
     return on;
+}
+
+void CommonHandler::DoCrossDay(int32_t days) {
+    Data::Analyze::AnalyzeDataManager* analyze = Data::Analyze::AnalyzeDataManager::Instance;
+    Data::Level::LevelDataManager* level = Data::Level::LevelDataManager::Instance;
+    // The analytics keep the closing day's record breaks before the level record clears them.
+    if (analyze) analyze->BeforeCrossDay(level ? level->BreakRecordCountDay() : 0);
+    Store::StoreRoot::Inst->Common->IsLiveDay = false;
+    Store::StarData& star = *Store::StoreRoot::Inst->Star;
+    star.TodayStar = 0;
+    if (Data::Props::PropsDataManager::Instance && Data::Props::PropsDataManager::Instance->StarUnlock())
+        star.CanReset = true;
+    // At start-up the tutorial scheduler does not exist yet: a day change found at launch queues no guide.
+    if (Guide::GuideManager::Instance) Guide::GuideManager::Instance->GuideForCrossDay();
+    if (analyze) analyze->CrossDay(days);
+    if (level) level->CrossDay(days);
+    if (Data::Timer::TimerDataManager::Instance) Data::Timer::TimerDataManager::Instance->CrossDay(days);
 }
 
 }  // namespace Logic

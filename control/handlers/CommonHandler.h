@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace Logic {
 
@@ -9,6 +10,9 @@ public:
     static bool DoClickAudioSetting();
     // Flips the vibration switch and applies it to the vibration service; returns the new value.
     static bool DoClickVibrateSetting();
+    // A new calendar day, days after the last one handled: closes the day's counters of the analytics, level
+    // and star records, opens the new live day and queues the day's guide (only once the tutorial runs).
+    static void DoCrossDay(int32_t days);
 };
 
 }  // namespace Logic

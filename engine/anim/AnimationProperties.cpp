@@ -5,6 +5,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/template/AtlasCache.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
@@ -21,15 +25,46 @@ std::map<std::string, AnimationProperties::Property>& Table() {
         t["active"] = {"active", AnimationValueKind::Bool, [](GameObject& o, const AnimationValue& v) {
                            if (o.activeSelf() != v.Flag) o.SetActive(v.Flag);
                        }};
-        // Sprites: the first sprite renderer of the object.
+        // Colour and alpha: the object's first sprite renderer, else its first canvas graphic; "alpha" on an
+        // object with a canvas group (and no sprite renderer) fades the group. "Graphic.color",
+        // "Graphic.alpha" and "CanvasGroup.alpha" name the component outright.
         t["color"] = {"color", AnimationValueKind::Color, [](GameObject& o, const AnimationValue& v) {
                           if (auto* r = o.GetComponent<SpriteRenderer>()) r->SetColor(v.AsColor());
+                          else if (auto* g = o.GetComponent<Graphic>()) g->SetColor(v.AsColor());
                       }};
         t["alpha"] = {"alpha", AnimationValueKind::Float, [](GameObject& o, const AnimationValue& v) {
                           if (auto* r = o.GetComponent<SpriteRenderer>()) r->SetColor(r->color().WithAlpha(v.AsFloat()));
+                          else if (auto* c = o.GetComponent<CanvasGroup>()) c->SetAlpha(v.AsFloat());
+                          else if (auto* g = o.GetComponent<Graphic>()) g->SetAlpha(v.AsFloat());
                       }};
+        t["Graphic.color"] = {"Graphic.color", AnimationValueKind::Color, [](GameObject& o, const AnimationValue& v) {
+                                  if (auto* g = o.GetComponent<Graphic>()) g->SetColor(v.AsColor());
+                              }};
+        t["Graphic.alpha"] = {"Graphic.alpha", AnimationValueKind::Float, [](GameObject& o, const AnimationValue& v) {
+                                  if (auto* g = o.GetComponent<Graphic>()) g->SetAlpha(v.AsFloat());
+                              }};
+        t["CanvasGroup.alpha"] = {"CanvasGroup.alpha", AnimationValueKind::Float,
+                                  [](GameObject& o, const AnimationValue& v) {
+                                      if (auto* c = o.GetComponent<CanvasGroup>()) c->SetAlpha(v.AsFloat());
+                                  }};
+        // Canvas widgets: the rect transform (x, y of the value) and an image's fill.
+        t["anchoredPosition"] = {"anchoredPosition", AnimationValueKind::Vector3,
+                                 [](GameObject& o, const AnimationValue& v) {
+                                     if (auto* r = dynamic_cast<RectTransform*>(o.transform())) {
+                                         r->SetAnchoredPosition({v.Numbers[0], v.Numbers[1]});
+                                     }
+                                 }};
+        t["sizeDelta"] = {"sizeDelta", AnimationValueKind::Vector3, [](GameObject& o, const AnimationValue& v) {
+                              if (auto* r = dynamic_cast<RectTransform*>(o.transform())) {
+                                  r->SetSizeDelta({v.Numbers[0], v.Numbers[1]});
+                              }
+                          }};
+        t["fillAmount"] = {"fillAmount", AnimationValueKind::Float, [](GameObject& o, const AnimationValue& v) {
+                               if (auto* i = o.GetComponent<Image>()) i->SetFillAmount(v.AsFloat());
+                           }};
         t["sprite"] = {"sprite", AnimationValueKind::Text, [](GameObject& o, const AnimationValue& v) {
                            if (auto* r = o.GetComponent<SpriteRenderer>()) r->SetSprite(AtlasCache::FindSprite(v.Text));
+                           else if (auto* i = o.GetComponent<Image>()) i->SetSprite(AtlasCache::FindSprite(v.Text));
                        }};
         return t;
     }();

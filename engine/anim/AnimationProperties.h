@@ -10,8 +10,10 @@ class GameObject;
 
 // The properties that clip curves can animate, by name, and how a sampled value reaches the object.
 // Built in: "position" (local position), "scale" (local scale), "rotation" (local rotation about z, degrees),
-// "active" (the object's own active flag), and of the object's first sprite renderer "color", "alpha" and
-// "sprite" (a content sprite reference, "Play/pfx_spark"). Modules with more to animate register it here.
+// "active" (the object's own active flag), of the object's first sprite renderer "color", "alpha" and
+// "sprite" (a content sprite reference, "Play/pfx_spark"), and of canvas widgets "anchoredPosition",
+// "sizeDelta", "fillAmount", "color"/"alpha" of a graphic and "alpha" of a canvas group (see the table for the
+// precedence). Modules with more to animate register it here.
 class AnimationProperties {
 public:
     using Apply = std::function<void(GameObject&, const AnimationValue&)>;

@@ -16,6 +16,7 @@
 #include "engine/input/IPointerExitHandler.h"
 #include "engine/input/IPointerUpHandler.h"
 #include "engine/input/IRaycastTarget.h"
+#include "engine/input/IScrollHandler.h"
 #include "engine/input/TapGesture.h"
 #include "engine/scene/Scene.h"
 
@@ -121,7 +122,44 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::Queue(Kind kind, Vector2 position, int32_t pointerId) {
-    current()->_queue.push_back({kind, position, pointerId});
+    EventSystem* es = current();
+    if (!es->_enabled) return;  // input while switched off is dropped, not kept for later
+    es->_queue.push_back({kind, position, pointerId});
+}
+
+void EventSystem::InjectScroll(Vector2 delta) { Queue(Kind::Scroll, delta, MousePointerId); }
+
+void EventSystem::SetEnabled(bool value) {
+    if (_enabled == value) return;
+    _enabled = value;
+    if (value) return;
+    _queue.clear();
+    CancelPress();
+}
+
+void EventSystem::CancelPress() {
+    if (!_pressed) return;
+    _data.EligibleForClick = false;
+    if (_data.Dragging) Send<IEndDragHandler>(_data.PointerDrag.Get(), &IEndDragHandler::OnEndDrag, _data);
+    Send<IPointerUpHandler>(FindHandler<IPointerUpHandler>(_data.RawPointerPress.Get()), &IPointerUpHandler::OnPointerUp,
+                            _data);
+    const int32_t pointerId = _data.PointerId;
+    _pressed = false;
+    _data.Dragging = false;
+    _data.RawPointerPress.Reset();
+    _data.PointerPress.Reset();
+    _data.PointerDrag.Reset();
+    _clickTarget.Reset();
+    TapGesture::PointerCancel();
+    if (pointerId != MousePointerId) UpdateHover(nullptr);
+}
+
+void EventSystem::Scroll(Vector2 delta) {
+    GameObject* target = FindHandler<IScrollHandler>(RaycastTopmost(_data.Position));
+    if (!target) return;
+    PointerEventData data = _data;
+    data.ScrollDelta = delta;
+    Send<IScrollHandler>(target, &IScrollHandler::OnScroll, data);
 }
 
 void EventSystem::InjectPointerDown(float x, float y, int32_t pointerId) { Queue(Kind::Down, {x, y}, pointerId); }
@@ -136,6 +174,13 @@ void EventSystem::HandleSdlEvent(const SDL_Event& e) {
             Queue(e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, WindowToScreen(e.button.x, e.button.y),
                   MousePointerId);
             return;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Queue(Kind::Scroll, {static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip},
+                  MousePointerId);
+            return;
+        }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
             Queue(Kind::Move, WindowToScreen(e.motion.x, e.motion.y), MousePointerId);
@@ -191,7 +236,9 @@ void EventSystem::ProcessQueued() {
             case Kind::Down: Down(e.position, e.pointerId); break;
             case Kind::Move: Move(e.position, e.pointerId); break;
             case Kind::Up: Up(e.position, e.pointerId); break;
+            case Kind::Scroll: Scroll(e.position); break;
         }
+        if (!_enabled) break;  // a handler switched input off: the rest of the batch is dropped
     }
 }
 
@@ -202,6 +249,8 @@ void EventSystem::Reset() {
     _hoverPointer = MousePointerId;
     _clickTarget.Reset();
     _lastPressTarget.Reset();
+    _selected.Reset();
+    _enabled = true;
     pixelDragThreshold = DefaultPixelDragThreshold;
     g_fingers.clear();
 }
@@ -242,6 +291,7 @@ void EventSystem::Down(Vector2 position, int32_t pointerId) {
 
     GameObject* hit = RaycastTopmost(position);
     UpdateHover(hit);
+    _selected.Reset();  // a press elsewhere deselects; a selectable pressed now selects itself
     GameObject* downTarget = FindHandler<IPointerDownHandler>(hit);
     GameObject* clickTarget = FindHandler<IPointerClickHandler>(hit);
     GameObject* press = downTarget ? downTarget : clickTarget;

@@ -30,7 +30,12 @@ class IRaycastTarget;
 // - up: end-drag (after a drag), then the up event to the nearest up handler from the press hit upward, then
 //   the click when no drag happened and the nearest click handler above the release hit is the one above the
 //   press hit. A touch then leaves (exit). Movement carried by the up event itself is not a drag step.
-// The mouse without a press only hovers (enter/exit). Handlers run on components that are live at the call.
+// The mouse without a press only hovers (enter/exit); its wheel steps go to the nearest scroll handler above
+// the object under the pointer. Handlers run on components that are live at the call.
+//
+// The event system can be switched off (screens block all input so while a page slides in): input arriving
+// meanwhile is dropped, and switching off ends a held pointer at once (end-drag after a drag, then up; never a
+// click).
 class EventSystem {
 public:
     static constexpr int32_t MousePointerId = -1;
@@ -55,6 +60,16 @@ public:
     // Turns an SDL mouse or touch event into queued pointer input (other events are ignored). Mouse events that
     // SDL made from touches are dropped (the touch itself is used), and so are touches made from the mouse.
     static void HandleSdlEvent(const SDL_Event& event);
+    // Queues a mouse-wheel step at the mouse's last position (y up: away from the player).
+    static void InjectScroll(Vector2 delta);
+
+    // On by default. Switching off drops queued input and ends a held pointer (see above).
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool value);
+
+    // The selected object: the last selectable pressed (cleared by a press elsewhere), or nullptr.
+    GameObject* currentSelectedGameObject() const { return _selected.Get(); }
+    void SetSelectedGameObject(GameObject* object) { _selected = object; }
 
     // One hit of a raycast.
     struct RaycastResult {
@@ -79,10 +94,10 @@ public:
     void ProcessQueued();
 
 private:
-    enum class Kind { Down, Move, Up };
+    enum class Kind { Down, Move, Up, Scroll };
     struct RawEvent {
         Kind kind;
-        Vector2 position;
+        Vector2 position;  // the wheel step for Scroll
         int32_t pointerId;
     };
 
@@ -93,6 +108,9 @@ private:
     void Move(Vector2 position, int32_t pointerId);
     void Up(Vector2 position, int32_t pointerId);
     void UpdateHover(GameObject* hit);
+    void Scroll(Vector2 delta);
+    // Ends the held pointer without a click (end-drag, up).
+    void CancelPress();
 
     std::vector<RawEvent> _queue;
     PointerEventData _data;
@@ -100,6 +118,8 @@ private:
     int32_t _hoverPointer = MousePointerId;
     Ref<GameObject> _clickTarget;     // nearest click handler above the press hit
     Ref<GameObject> _lastPressTarget;  // for ClickCount
+    Ref<GameObject> _selected;
+    bool _enabled = true;
 };
 
 }  // namespace Engine

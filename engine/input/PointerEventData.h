@@ -19,6 +19,8 @@ struct PointerEventData {
     Vector2 PressPosition;
     // Movement since the previous event of this pointer.
     Vector2 Delta;
+    // The wheel step of a scroll event (zero otherwise).
+    Vector2 ScrollDelta;
     // Presses on the same object in quick succession (1 for a single press).
     int32_t ClickCount = 0;
     // Unscaled time of the last click delivered (seconds since the start).

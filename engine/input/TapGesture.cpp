@@ -75,6 +75,11 @@ void TapGesture::PointerUp(Vector2 screenPos, float time) {
     }
 }
 
+void TapGesture::PointerCancel() {
+    g_pressing = false;
+    g_strayed = false;
+}
+
 void TapGesture::Reset() {
     for (auto& s : g_subscribers) s->removed = true;
     g_subscribers.clear();

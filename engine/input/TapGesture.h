@@ -39,6 +39,8 @@ public:
     static void PointerDown(Vector2 screenPos, float time);
     static void PointerMove(Vector2 screenPos);
     static void PointerUp(Vector2 screenPos, float time);
+    // Forgets the press in progress without a tap (input switched off while held).
+    static void PointerCancel();
     // Forgets the press in progress, the subscribers and the settings (Engine::Reset).
     static void Reset();
 };

@@ -10,6 +10,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
 namespace {
@@ -234,6 +235,8 @@ void ParticleSystem::Draw(RenderContext& context) const {
     const float aspect = size.y > 0 ? size.x / size.y : 1.0f;
     const Rect& source = _sprite->rect();
     const float scale = _settings.WorldSpace ? 1.0f : transform()->lossyScale().x;
+    const float groupAlpha = CanvasGroup::AlphaFor(this);  // effects under a fading page fade with it
+    if (groupAlpha <= 0.0f) return;
     for (const auto& p : _particles) {
         const Vector3 centre = WorldPosition(p);
         const float h = p.Size * scale * 0.5f, w = h * aspect;
@@ -241,7 +244,9 @@ void ParticleSystem::Draw(RenderContext& context) const {
         const float c = std::cos(a), s = std::sin(a);
         auto corner = [&](float x, float y) { return Vector3(centre.x + x * c - y * s, centre.y + x * s + y * c, centre.z); };
         const Vector3 corners[4] = {corner(-w, h), corner(w, h), corner(w, -h), corner(-w, -h)};
-        context.SubmitWorldQuad(_sprite->texture(), source, corners, p.Tint, 0.0f, std::nullopt);
+        Color tint = p.Tint;
+        tint.a *= groupAlpha;
+        context.SubmitWorldQuad(_sprite->texture(), source, corners, tint, 0.0f, std::nullopt);
     }
 }
 

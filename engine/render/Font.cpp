@@ -60,6 +60,7 @@ Font::~Font() {
 
 int32_t Font::lineSkip() const { return TTF_FontLineSkip(_font); }
 int32_t Font::height() const { return TTF_FontHeight(_font); }
+int32_t Font::ascent() const { return TTF_FontAscent(_font); }
 
 std::u32string Font::DecodeUtf8(const std::string& text) {
     std::u32string out;

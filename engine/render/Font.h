@@ -48,7 +48,7 @@ public:
     // UTF-8 to code points (invalid sequences become U+FFFD).
     static std::u32string DecodeUtf8(const std::string& text);
 
-private:
+    // One cached glyph: a white bitmap (coverage in alpha) as tall as the font's line box, its top at the ascent.
     struct Glyph {
         int32_t offsetX = 0;  // where the bitmap's left edge sits relative to the pen
         int32_t advance = 0;
@@ -56,9 +56,15 @@ private:
         int32_t height = 0;
         std::vector<uint8_t> alpha;
     };
-    Font(TTF_Font* font, int32_t pixelSize) : _font(font), _pixelSize(pixelSize) {}
+    // The glyph of a character, rasterised on first use and kept (canvas texts compose their lines from these).
     const Glyph& GetGlyph(char32_t c);
+    // The kerning between two characters in pixels (0 after no character).
     int32_t Kerning(char32_t previous, char32_t c) const;
+    // Pixels from the top of the line box to the baseline.
+    int32_t ascent() const;
+
+private:
+    Font(TTF_Font* font, int32_t pixelSize) : _font(font), _pixelSize(pixelSize) {}
 
     TTF_Font* _font;
     int32_t _pixelSize;

@@ -5,6 +5,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
 
@@ -71,6 +72,10 @@ void SpriteRenderer::Draw(RenderContext& context) const {
         if (!clip) return;  // visible inside a mask, and there is none
     }
     const float gray = DrawnGray();
+    // Canvas groups above fade sprites too (effects under a page fade with it).
+    Color tint = _color;
+    tint.a *= CanvasGroup::AlphaFor(this);
+    if (tint.a <= 0.0f) return;
     const float fx = _flipX ? -1.0f : 1.0f, fy = _flipY ? -1.0f : 1.0f;
     const Transform* t = transform();
     // One patch: local rectangle [x0, x1] × [y0, y1] (y upward) shows source [u0, u1] × [v0, v1] (v downward).
@@ -82,7 +87,7 @@ void SpriteRenderer::Draw(RenderContext& context) const {
             t->TransformPoint({x1 * fx, y0 * fy, 0}),
             t->TransformPoint({x0 * fx, y0 * fy, 0}),
         };
-        context.SubmitWorldQuad(_sprite->texture(), Rect::MinMax(u0, v0, u1, v1), corners, _color, gray, clip);
+        context.SubmitWorldQuad(_sprite->texture(), Rect::MinMax(u0, v0, u1, v1), corners, tint, gray, clip);
     };
     const Rect a = LocalArea();
     const Rect& src = _sprite->rect();

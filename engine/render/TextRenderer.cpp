@@ -6,6 +6,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
 namespace {
@@ -63,7 +64,9 @@ void TextRenderer::Draw(RenderContext& context) const {
     const Vector3 corners[4] = {t->TransformPoint({x0, y1, 0}), t->TransformPoint({x1, y1, 0}),
                                 t->TransformPoint({x1, y0, 0}), t->TransformPoint({x0, y0, 0})};
     const Rect source(0, 0, static_cast<float>(_texture->width()), static_cast<float>(_texture->height()));
-    context.SubmitWorldQuad(_texture, source, corners, _color, 0.0f, std::nullopt);
+    Color tint = _color;
+    tint.a *= CanvasGroup::AlphaFor(this);
+    context.SubmitWorldQuad(_texture, source, corners, tint, 0.0f, std::nullopt);
 }
 
 }  // namespace Engine

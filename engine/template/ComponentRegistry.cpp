@@ -87,6 +87,7 @@ void ComponentRegistry::RegisterTransformKind(const std::string& key, TransformK
 }
 
 const ComponentRegistry::TransformKind* ComponentRegistry::FindTransformKind(const std::string& key) {
+    EnsureEngineComponents();  // the engine's own kinds ("rect") come with its components
     auto it = Reg().transformKinds.find(key);
     return it == Reg().transformKinds.end() ? nullptr : &it->second;
 }

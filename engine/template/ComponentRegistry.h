@@ -16,7 +16,7 @@ class Transform;
 // Component types by name, for templates ({"type": "ColorView", ...}) and for calling methods by name (clip
 // events). Registration lasts for the whole run (Engine::Reset keeps it); the engine's own components
 // (Animation, ParticleSystem, AudioSource, AudioListener, SpriteRenderer, SpriteMask, TextRenderer,
-// TweenAnimation) are registered on first use of the registry.
+// TweenAnimation, and the canvas UI of UiComponents) are registered on first use of the registry.
 // Register game components explicitly at start-up (a function per layer), not from static initialisers: a
 // static library drops object files that nothing references, and their registration with them.
 class ComponentRegistry {

@@ -13,6 +13,7 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/UiComponents.h"
 
 namespace Engine {
 namespace {
@@ -278,6 +279,7 @@ void EngineComponents::RegisterAll() {
     ComponentRegistry::Register<SpriteMask>("SpriteMask", DescribeSpriteMask);
     ComponentRegistry::Register<TextRenderer>("TextRenderer", DescribeTextRenderer);
     ComponentRegistry::Register<TweenAnimation>("TweenAnimation", DescribeTweenAnimation);
+    UiComponents::RegisterAll();
 }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 namespace {
@@ -92,6 +93,10 @@ bool TweenShortcuts::BindRendererColor(GameObject* object, TweenAnimation::Color
     }
     if (auto* text = object->GetComponent<TextRenderer>()) {
         access = ColorOf(text);
+        return true;
+    }
+    if (auto* graphic = object->GetComponent<Graphic>()) {
+        access = ColorOf(graphic);
         return true;
     }
     return false;

@@ -28,7 +28,7 @@ public:
     // The text's whole colour to color.
     static Tween ColorText(TextRenderer* text, Color color, float duration);
 
-    // The colour access of an object's sprite renderer, else its text renderer (TweenAnimation's fallback
+    // The colour access of an object's sprite renderer, else its text renderer, else its canvas graphic (TweenAnimation's fallback
     // binder, asked after the registered ones); false when it has neither.
     static bool BindRendererColor(GameObject* object, TweenAnimation::ColorAccess& access);
 };

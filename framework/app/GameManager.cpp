@@ -13,6 +13,9 @@
 #include "control/controller/LogicManager.h"
 #include "control/data/DataManager.h"
 #include "control/data/EnvDataManager.h"
+#include "control/data/GameDataManager.h"
+#include "control/data/GuideDataManager.h"
+#include "control/data/RateUsDataManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/log/D.h"
 #include "framework/message/Messager.h"
@@ -98,6 +101,12 @@ void GameManager::RunStep(int32_t step) {
             Data::DataManager::Create();
             break;
         case 10:
+            // Every data manager exists now; the tutorial scheduler not yet, so a day change found here queues no
+            // guide.
+            if (Data::EnvDataManager::Instance) {
+                Data::EnvDataManager::Instance->InitCrossDay();
+                Data::EnvDataManager::Instance->CheckLiveDay();
+            }
             Pfx::EffectViewManager::Create();
             break;
         case 11:
@@ -114,13 +123,8 @@ void GameManager::RunStep(int32_t step) {
             if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->IsMute = false;
             break;
         case 13:
-            if (NeedsVersion130Adjustment()) {
-                // Installs from before 1.3.0 get their game ended, the drag tutorial reset and the rate-us prompt
-                // withdrawn, once. Those steps belong to the game, tutorial and rate-us records; until they are
-                // created here the adjustment stays pending (its flag is left unset, so it still runs later).
-                Engine::Log::Info("[GameManager] install " + Data::EnvDataManager::Instance->InstallVersion.ToString() +
-                                  " predates 1.3.0; its one-time adjustment is pending");
-            }
+            if (NeedsVersion130Adjustment()) DealVersion130();
+            if (Platform::Analyze::AnalyzeMgr::Inst) Platform::Analyze::AnalyzeMgr::Inst->SendReviewEvent();
             _hasInit = true;
             Engine::Log::Info("[GameManager] start-up finished");
             break;
@@ -133,6 +137,20 @@ bool GameManager::NeedsVersion130Adjustment() const {
     if (!Data::EnvDataManager::Instance || !Data::Play::PlayDataManager::Instance) return false;
     return Data::EnvDataManager::Instance->InstallVersion < _version130 &&
            !Data::Play::PlayDataManager::Instance->DealVersion130();
+}
+
+void GameManager::DealVersion130() {
+    // Installs from before 1.3.0 get their game ended, the drag tutorial reset and the rate-us prompt withdrawn
+    // for good, once.
+    Engine::Log::Info("[GameManager] install " + Data::EnvDataManager::Instance->InstallVersion.ToString() +
+                      " predates 1.3.0; adjusting its data once");
+    if (Data::Game::GameDataManager::Instance) Data::Game::GameDataManager::Instance->SetGameFail(true);
+    if (Data::Guide::GuideDataManager::Instance) Data::Guide::GuideDataManager::Instance->ReloadDragGuide();
+    Data::Play::PlayDataManager::Instance->FinishDealVersion130();
+    if (Data::RateUs::RateUsDataManager::Instance) {
+        Data::RateUs::RateUsDataManager::Instance->FinishShowRateUs();
+        Data::RateUs::RateUsDataManager::Instance->FinishRateUs();
+    }
 }
 
 void GameManager::SetPixelDragThreshold() {

@@ -45,6 +45,8 @@ public:
     int32_t CurrentStep() const { return _step; }
     // An install older than 1.3.0 whose one-time adjustment has not run yet.
     bool NeedsVersion130Adjustment() const;
+    // The one-time adjustment of an install from before 1.3.0 (start-up's last step).
+    void DealVersion130();
 
 protected:
     void Awake() override;

@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/template/AtlasCache.h"
 #include "engine/template/TemplateLoader.h"
+#include "engine/ui/Image.h"
 #include "framework/resource/ResDefine.h"
 
 namespace Resource {
@@ -50,6 +51,10 @@ Engine::SpritePtr ResManager::GetSpriteFromSpriteAtlas(const std::shared_ptr<Eng
     return atlas ? atlas->FindSprite(sprite) : nullptr;
 }
 
+Engine::SpritePtr ResManager::GetSpriteFromSpriteAtlas(const std::string& atlas, const std::string& sprite) {
+    return GetSpriteFromSpriteAtlas(LoadSpriteAtlas(atlas), sprite);
+}
+
 Engine::SpritePtr ResManager::CachedSprite(std::map<std::string, Engine::SpritePtr>& cache, const std::string& atlas,
                                            const std::string& spriteName) {
     HookReset();
@@ -76,6 +81,10 @@ void ResManager::LoadCommonSprite(Engine::SpriteRenderer* renderer, const std::s
     if (renderer) renderer->SetSprite(LoadCommonSprite(spriteName));
 }
 
+void ResManager::LoadCommonSprite(Engine::Image* image, const std::string& spriteName) {
+    if (image) image->SetSprite(LoadCommonSprite(spriteName));
+}
+
 Engine::SpritePtr ResManager::LoadBackgroundSprite(int32_t type) {
     const int32_t last = static_cast<int32_t>(ResDefine::BackgroundAtlas.size()) - 1;
     const int32_t index = std::clamp(type, 0, last);
@@ -85,6 +94,10 @@ Engine::SpritePtr ResManager::LoadBackgroundSprite(int32_t type) {
 
 void ResManager::LoadBackgroundSprite(Engine::SpriteRenderer* renderer, BackgroundType type) {
     if (renderer) renderer->SetSprite(LoadBackgroundSprite(type));
+}
+
+void ResManager::LoadBackgroundSprite(Engine::Image* image, BackgroundType type) {
+    if (image) image->SetSprite(LoadBackgroundSprite(type));
 }
 
 void ResManager::Clear() {

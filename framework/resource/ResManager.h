@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 
 namespace Engine {
 class GameObject;
+class Image;
 class SpriteRenderer;
 class Transform;
 }  // namespace Engine
@@ -53,18 +55,25 @@ public:
     // The sprite of that name in the atlas, or none when the atlas is none or lacks it.
     static Engine::SpritePtr GetSpriteFromSpriteAtlas(const std::shared_ptr<Engine::Atlas>& atlas,
                                                       const std::string& sprite);
+    // The same by the atlas's resource path ("Atlas/Store"), loading and caching the atlas on first use.
+    static Engine::SpritePtr GetSpriteFromSpriteAtlas(const std::string& atlas, const std::string& sprite);
+    // No atlas: none (keeps a literal nullptr unambiguous between the two above).
+    static Engine::SpritePtr GetSpriteFromSpriteAtlas(std::nullptr_t, const std::string&) { return nullptr; }
     // A sprite of "Atlas/Play", cached by name (none too); the overload sets it on the renderer.
     static Engine::SpritePtr LoadPlaySprite(const std::string& spriteName);
     static void LoadPlaySprite(Engine::SpriteRenderer* renderer, const std::string& spriteName);
-    // A sprite of "Atlas/Common", cached by name (none too); the overload sets it on the renderer.
+    // A sprite of "Atlas/Common", cached by name (none too); the overloads set it on the renderer or image.
     static Engine::SpritePtr LoadCommonSprite(const std::string& spriteName);
     static void LoadCommonSprite(Engine::SpriteRenderer* renderer, const std::string& spriteName);
-    // The board background of that type (clamped to the six backgrounds), cached by sprite name.
+    static void LoadCommonSprite(Engine::Image* image, const std::string& spriteName);
+    // The board background of that type (clamped to the six backgrounds), cached by sprite name; the overloads
+    // set it on the renderer or image.
     static Engine::SpritePtr LoadBackgroundSprite(int32_t type);
     static Engine::SpritePtr LoadBackgroundSprite(BackgroundType type) {
         return LoadBackgroundSprite(static_cast<int32_t>(type));
     }
     static void LoadBackgroundSprite(Engine::SpriteRenderer* renderer, BackgroundType type);
+    static void LoadBackgroundSprite(Engine::Image* image, BackgroundType type);
 
     // Empties every cache (Engine::Reset does it).
     static void Clear();

@@ -1,6 +1,10 @@
 #include "platform/game/AnalyzeMgr.h"
 
 #include "control/data/AnalyzeDataManager.h"
+#include "control/data/GameDataManager.h"
+#include "control/data/LevelDataManager.h"
+#include "control/data/PropsDataManager.h"
+#include "control/data/TimerDataManager.h"
 #include "puzzle/model/PlayDataManager.h"
 
 namespace Platform::Analyze {
@@ -42,6 +46,18 @@ int32_t AnalyzeMgr::ScoreRate(bool beatsBest, int32_t score, int32_t best) {
     return static_cast<int32_t>(static_cast<double>(score) * 10.0 / static_cast<double>(best));
 }
 
+int32_t AnalyzeMgr::GetScoreRate() {
+    const Data::Level::LevelDataManager* level = Data::Level::LevelDataManager::Instance;
+    if (level == nullptr) return 0;
+    return ScoreRate(level->IsBreakingRecord(), level->CurScore(), level->BestScore());
+}
+
+int32_t AnalyzeMgr::GetLastScoreRate() {
+    const Data::Level::LevelDataManager* level = Data::Level::LevelDataManager::Instance;
+    if (level == nullptr) return 0;
+    return ScoreRate(level->IsLastBreakRecord(), level->LastScore(), level->BestScore());
+}
+
 int32_t AnalyzeMgr::GetRateFillLv() {
     const Data::Play::PlayDataManager* play = Data::Play::PlayDataManager::Instance;
     if (play == nullptr || !play->GridData) return 0;
@@ -55,9 +71,13 @@ void AnalyzeMgr::SendRoundEndEvent(int32_t combos) {
 }
 
 void AnalyzeMgr::SendEndingEvent(int32_t type, bool gameFailReplay) {
-    // scr_ending: the game timer ends first, then the bundle is built and sent here by the analytics package.
-    (void)type;
-    (void)gameFailReplay;
+    const Data::Game::GameDataManager* game = Data::Game::GameDataManager::Instance;
+    const Data::Props::PropsDataManager* props = Data::Props::PropsDataManager::Instance;
+    const bool reviveAvailable = game && game->CanRevive() && props && props->ReviveUnlock();
+    // The game-over page reports only when the player passed up an offered revive.
+    if (type == 0 && gameFailReplay && !reviveAvailable) return;
+    if (Data::Timer::TimerDataManager::Instance) Data::Timer::TimerDataManager::Instance->EndGameTimer();
+    // scr_ending: built from GameTimeS and the game counters and sent here by the analytics package.
 }
 
 void AnalyzeMgr::SendReviewEvent() {
@@ -75,9 +95,13 @@ void AnalyzeMgr::SendCreateEvent(int32_t from) {
 }
 
 void AnalyzeMgr::SendLvEvent(int32_t from) {
+    if (Data::Timer::TimerDataManager* timer = Data::Timer::TimerDataManager::Instance) {
+        timer->EndLvTimer();
+        timer->StartLvTimer();
+    }
     AnalyzeDataManager* analyze = AnalyzeDataManager::Instance;
     if (analyze == nullptr) return;
-    // scr_level: the level timer restarts and the bundle takes the level counters here, before they are zeroed.
+    // scr_level: the bundle takes LvTimeS and the level counters here, before they are zeroed.
     (void)from;
     analyze->ResetForLv();
     // scr_level: sent here by the analytics package.

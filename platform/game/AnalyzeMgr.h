@@ -30,16 +30,21 @@ public:
     // 10 while the game beats the best score, else the score in tenths of the best score (truncated); 0 when
     // both are 0. GetScoreRate and GetLastScoreRate give it the current and the previous game's values.
     static int32_t ScoreRate(bool beatsBest, int32_t score, int32_t best);
+    // The rate of the game in progress, from the level record (0 before it exists).
+    static int32_t GetScoreRate();
+    // The rate of the previous game.
+    static int32_t GetLastScoreRate();
     // Highest occupied line of the board + 1; 0 on an empty board.
     static int32_t GetRateFillLv();
 
     // Game events. Each reads the counters it reports and resets those it owns.
     void SendRoundEndEvent(int32_t combos);
+    // Ends the game timer, unless it is the game-over page's report without an offered revive (nothing sent).
     void SendEndingEvent(int32_t type, bool gameFailReplay);
     // Once a day: reads the last day's counters, then clears them and the review flag.
     void SendReviewEvent();
     void SendCreateEvent(int32_t from);
-    // Reads the level counters, then zeroes them.
+    // Ends and restarts the level timer, reads the level counters, then zeroes them.
     void SendLvEvent(int32_t from);
     void SendBlockEvent(const Data::Play::BlockData& block);
     void SendActHolderEvent(const Data::Play::BlockData& block);

@@ -12,7 +12,7 @@
 #include "framework/sound/VibrateManager.h"
 #include "presentation/effects/EffectViewManager.h"
 #include "puzzle/engine/PlayManager.h"
-#include "puzzle/engine/PlayRecords.h"
+#include "control/data/GameDataManager.h"
 #include "puzzle/engine/PlayViews.h"
 #include "screens/core/UIManager.h"
 #include "puzzle/model/PlayDataManager.h"
@@ -39,7 +39,7 @@ void EliminateColorCmd::Init(const Data::Play::CellSet& cells, int32_t comboTime
     }
     _cells = cells;
     _delayTime = ElimColorWaitTime;
-    _oldStars = PlayRecords::BombStars();
+    _oldStars = Data::Game::GameDataManager::Instance->BombStars();
     TryStart();
 
     const Config::ConfCommon* common = Config::ConfCommon::Get(0);
@@ -69,7 +69,7 @@ void EliminateColorCmd::TryStart() {
                 Data::Props::PropsDataManager::Instance->AddProps(Config::PropsType::Coin, common ? common->BlockCoin : 0,
                                                                   Pfx::PropsChangeReason::BlockEliminate);
         } else if (elem->HasStar()) {
-            PlayRecords::AddBombStars(1);
+            Data::Game::GameDataManager::Instance->AddBombStars(1);
             if (analyze) analyze->UpdateForAddBombStar(1);
         }
     }

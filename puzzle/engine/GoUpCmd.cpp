@@ -12,7 +12,8 @@
 #include "framework/log/D.h"
 #include "framework/message/Messager.h"
 #include "framework/sound/SoundManager.h"
-#include "puzzle/engine/PlayRecords.h"
+#include "control/data/GameDataManager.h"
+#include "control/data/LevelDataManager.h"
 #include "puzzle/model/PlayDataManager.h"
 
 namespace Logic::Play {
@@ -56,14 +57,14 @@ void GoUpCmd::GenerateGoUp(int32_t index, int32_t num) {
         }
     } else {
         const bool firstGame = analyze && analyze->IsFirstGame();
-        const int32_t id = PlayRecords::Floor() + (firstGame ? 604 : 606);
+        const int32_t id = Data::Game::GameDataManager::Instance->Floor() + (firstGame ? 604 : 606);
         const Config::ConfLineUpBlock* row = Config::ConfLineUpBlock::Get(id);
         const bool scripted = row && guide && !guide->NewUserProjectGoUp();
         const std::vector<Data::Play::BlockPtr>* blocks = nullptr;
         if (scripted) {
             blocks = &model.GenerateForLineUp(row, Data::Play::LoadItemType::None, round);
         } else {
-            const Config::ConfLevelUp* level = PlayRecords::LevelConfig();
+            const Config::ConfLevelUp* level = Data::Level::LevelDataManager::Instance->Config;
             const bool lightning = level && level->LightningCD > 0 && model.LightningCD() >= level->LightningCD;
             blocks = &model.GenerateForLineUp(
                 level, lightning ? Data::Play::LoadItemType::Lightning : Data::Play::LoadItemType::None, round);
@@ -77,8 +78,8 @@ void GoUpCmd::GenerateGoUp(int32_t index, int32_t num) {
         }
         if (scripted && id == 629 && guide) guide->FinishNewUserProjectGoUp();
     }
-    PlayRecords::AddFloor();
-    model.UpdateForFloor(PlayRecords::Floor());
+    Data::Game::GameDataManager::Instance->AddFloor();
+    model.UpdateForFloor(Data::Game::GameDataManager::Instance->Floor());
     if (analyze) analyze->UpdateForGoUp(1);
     Message::Messager::Dispatch(Message::MessageCmd::OnFloorNumChange);
     if (analyze) analyze->UpdateForGoUpId(lineId);
@@ -88,7 +89,7 @@ void GoUpCmd::GenerateGoUp(int32_t index, int32_t num) {
 void GoUpCmd::Fill(int32_t x, int32_t y, const Data::Play::BlockPtr& block) {
     Data::Play::GridData& grid = *PlayDataManager::Instance->GridData;
     if (!block || !grid.FillTest(x, y, *block)) {
-        PlayRecords::SetGameFail(true);
+        Data::Game::GameDataManager::Instance->SetGameFail(true);
         Done();
         return;
     }

@@ -8,7 +8,7 @@
 #include "framework/message/Messager.h"
 #include "framework/random/RandomDefine.h"
 #include "puzzle/engine/EliminateColorCmd.h"
-#include "puzzle/engine/PlayRecords.h"
+#include "control/data/GameDataManager.h"
 #include "puzzle/engine/PlayViews.h"
 #include "puzzle/engine/states/AutoMoveState.h"
 #include "puzzle/engine/states/BombStarState.h"
@@ -267,13 +267,13 @@ void PlayManager::GenerateManyBlock(bool hasStar, int32_t num, int32_t scoreBest
     }
 }
 
-int32_t PlayManager::GetCombo() const { return PlayRecords::Combos(); }
+int32_t PlayManager::GetCombo() const { return Data::Game::GameDataManager::Instance->Combos(); }
 
 void PlayManager::AddCombo() {
-    if (_canAddCombo) PlayRecords::SetCombos(PlayRecords::Combos() + 1);
+    if (_canAddCombo) Data::Game::GameDataManager::Instance->SetCombos(Data::Game::GameDataManager::Instance->Combos() + 1);
 }
 
-void PlayManager::ReloadCombo() { PlayRecords::SetCombos(0); }
+void PlayManager::ReloadCombo() { Data::Game::GameDataManager::Instance->SetCombos(0); }
 
 void PlayManager::EliminateCombo(const Data::Play::CellSet& combo, bool bomb) {
     AddSplitBlock(combo);

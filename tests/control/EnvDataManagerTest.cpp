@@ -8,6 +8,7 @@
 #include "framework/util/DateTime.h"
 #include "framework/util/DateTimeExtension.h"
 #include "framework/util/Version.h"
+#include "tests/fixtures/FixedClock.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/ScopedStoreRoot.h"
 #include "tests/fixtures/ScopedTimeZone.h"
@@ -17,15 +18,6 @@ using Data::EnvDataManager;
 using Utils::DateTime;
 using Utils::DateTimeKind;
 using Utils::Version;
-
-// The local wall clock stands at one moment for the life of the object.
-class FixedClock {
-public:
-    explicit FixedClock(const DateTime& localNow) { DateTime::SetNowForTests(localNow); }
-    ~FixedClock() { DateTime::SetNowForTests(std::nullopt); }
-    FixedClock(const FixedClock&) = delete;
-    FixedClock& operator=(const FixedClock&) = delete;
-};
 
 class EnvDataManagerTest : public ::testing::Test {
 protected:

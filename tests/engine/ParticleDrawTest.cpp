@@ -7,6 +7,8 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/fixtures/RenderFixture.h"
 
 namespace {
@@ -31,6 +33,33 @@ TEST_F(ParticleDrawTest, ParticlesAreDrawnWithTheirSpriteSizeAndTint) {
     EXPECT_EQ(R(At(3.8f, 0.8f)), 255) << "two units across";
     EXPECT_EQ(R(At(4.3f, 0)), 0);
     EXPECT_EQ(R(At(0, 0)), 0);
+}
+
+// An effect page fades its particles and labels with its canvas group.
+TEST_F(ParticleDrawTest, CanvasGroupAlphaReachesParticlesAndTexts) {
+    Engine::ParticleSettings s;
+    std::string error;
+    ASSERT_TRUE(Engine::ParticleSettings::Parse(nlohmann::json::parse(R"({"bursts": [{"time": 0, "count": 1}],
+        "lifetime": 5, "startSpeed": 0, "startSize": 2, "startColor": "#FFFFFF", "atlas": "Atlas/Common",
+        "sprite": "white", "sortingLayer": "UI", "sortingOrder": 10})"), s, error)) << error;
+    Engine::GameObject* page = Engine::GameObject::Create("Page");
+    auto* group = page->AddComponent<Engine::CanvasGroup>();
+    group->SetAlpha(0.5f);
+    Engine::GameObject* fx = Engine::GameObject::Create("Fx", page->transform());
+    fx->SetActive(false);
+    fx->AddComponent<Engine::ParticleSystem>()->SetSettings(s);
+    fx->SetActive(true);
+    Engine::GameObject* label = Engine::GameObject::Create("Label", page->transform());
+    label->transform()->SetPosition({0, 5, 0});
+    label->AddComponent<Engine::TextRenderer>()->SetText("+30");
+    StepFrames(1);
+    const Engine::FrameList frame = Engine::Render::BuildFrame(kWidth, kHeight);
+    ASSERT_EQ(frame.Quads.size(), 2u);
+    for (const auto& q : frame.Quads) EXPECT_FLOAT_EQ(q.Tint.a, 0.5f);
+    Draw();
+    EXPECT_NEAR(R(At(0, 0)), 128, 2);
+    group->SetAlpha(0.0f);
+    EXPECT_TRUE(Engine::Render::BuildFrame(kWidth, kHeight).Quads.empty());
 }
 
 TEST_F(ParticleDrawTest, ClipsAnimateSpriteColourAndAlpha) {

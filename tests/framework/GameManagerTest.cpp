@@ -37,7 +37,15 @@
 #include "tutorial/GuideManager.h"
 #include "puzzle/engine/PlayManager.h"
 #include "control/controller/LogicManager.h"
+#include "control/data/CommonDataManager.h"
+#include "control/data/GameDataManager.h"
+#include "control/data/LevelDataManager.h"
+#include "control/data/RateUsDataManager.h"
+#include "control/data/StarDataManager.h"
+#include "control/data/TaskDataManager.h"
+#include "framework/util/DateTimeExtension.h"
 #include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/FixedClock.h"
 #include "tests/fixtures/TempDataDir.h"
 
 namespace {
@@ -49,8 +57,13 @@ protected:
         GameManager::OnStep = [this](int32_t step, int64_t frame) { steps.emplace_back(step, frame); };
     }
     void TearDown() override {
-        Engine::Reset();
+        ShutDown();
         GameManager::OnStep = nullptr;
+        EngineFixture::TearDown();
+    }
+    // The end of a run: the scene goes, then every manager start-up made.
+    void ShutDown() {
+        Engine::Reset();
         Logic::Play::PlayManager::Release();
         Data::DataManager::Release();
         Pfx::EffectViewManager::Release();
@@ -60,7 +73,14 @@ protected:
         Store::StoreManager::Release();
         Config::ConfigManager::Release();
         Config::Configs::Release();
-        EngineFixture::TearDown();
+    }
+    // The run is paused (the store is written) and ends; a new run starts over the same data folder.
+    GameManager* Relaunch() {
+        Engine::SetPaused(true);
+        ShutDown();
+        GameManager* gm = Boot();
+        StepFrames(200);
+        return gm;
     }
 
     GameManager* Boot() {
@@ -162,8 +182,9 @@ TEST_F(GameManagerTest, TheTimerManagerIsTheFirstPerFrameListenerAndRunsOnFrameT
     Boot();
     StepFrames(100);
     ASSERT_NE(Data::Timer::TimerDataManager::Instance, nullptr);
-    // The timer manager and then the turn engine (step 12).
-    EXPECT_EQ(Message::Messager::Count(Message::MessageCmd::OnUpdate), 2);
+    // The timer manager (step 9), the environment's minute check (step 10) and the turn engine (step 12), in
+    // that order.
+    EXPECT_EQ(Message::Messager::Count(Message::MessageCmd::OnUpdate), 3);
     Store::TimerData& timer = *Store::StoreRoot::Inst->Timer;
     timer.Timer = 75;
     timer.TodayTimer = 5;
@@ -247,6 +268,63 @@ TEST_F(GameManagerTest, PauseSavesResumeDoesNotAndQuitSavesTheOtherCopy) {
     Engine::RequestQuit();
     StepFrames(1);
     EXPECT_TRUE(StoreCopyExists("BStoreData"));
+}
+
+TEST_F(GameManagerTest, AFreshRunCountsItsFirstDayAndASecondRunThatDayKeepsIt) {
+    const Utils::DateTime today(2026, 6, 1, 14, 0, 0);
+    FixedClock clock(today);
+    Boot();
+    StepFrames(200);
+    // The records of the progression exist from step 9.
+    EXPECT_NE(Data::Level::LevelDataManager::Instance, nullptr);
+    EXPECT_NE(Data::Game::GameDataManager::Instance, nullptr);
+    EXPECT_NE(Data::Common::CommonDataManager::Instance, nullptr);
+    EXPECT_NE(Data::Star::StarDataManager::Instance, nullptr);
+    EXPECT_NE(Data::Task::TaskDataManager::Instance, nullptr);
+    EXPECT_NE(Data::RateUs::RateUsDataManager::Instance, nullptr);
+    Store::CommonData& common = *Store::StoreRoot::Inst->Common;
+    EXPECT_EQ(common.PlayDays, 1);
+    EXPECT_EQ(common.LiveDays, 1);
+    EXPECT_TRUE(common.IsLiveDay);
+    EXPECT_EQ(common.LastDayTime, Utils::DateTimeExtension::TotalOfDays(today));
+    EXPECT_EQ(Store::StoreRoot::Inst->Level->StartIndex, 1);
+    EXPECT_FALSE(Store::StoreRoot::Inst->Analyze->CanReview) << "the first day's review event was sent";
+
+    clock.Set(Utils::DateTime(2026, 6, 1, 22, 0, 0));
+    Relaunch();
+    EXPECT_EQ(Store::StoreRoot::Inst->Common->LiveDays, 1);
+    EXPECT_EQ(Store::StoreRoot::Inst->Common->PlayDays, 1);
+
+    clock.Set(Utils::DateTime(2026, 6, 3, 9, 0, 0));
+    Relaunch();
+    EXPECT_EQ(Store::StoreRoot::Inst->Common->LiveDays, 2);
+    EXPECT_EQ(Store::StoreRoot::Inst->Common->PlayDays, 3);
+}
+
+TEST_F(GameManagerTest, AnInstallFromBeforeOnePointThreeIsAdjustedOnce) {
+    FixedClock clock(Utils::DateTime(2026, 6, 1, 14, 0, 0));
+    Boot();
+    StepFrames(200);
+    // An older install: a game in play, the drag tutorial done, the rate-us prompt due.
+    Store::StoreRoot::Inst->Common->InstallVersion = "1.2.2";
+    Store::StoreRoot::Inst->Guide->HasDragGuided = true;
+    Store::StoreRoot::Inst->RateUs->ShowRateUs = true;
+    Relaunch();
+    EXPECT_TRUE(Store::StoreRoot::Inst->Game->GameFail) << "its game in progress is ended";
+    EXPECT_FALSE(Store::StoreRoot::Inst->Guide->HasDragGuided) << "the drag tutorial runs again";
+    EXPECT_FALSE(Store::StoreRoot::Inst->RateUs->ShowRateUs);
+    EXPECT_TRUE(Store::StoreRoot::Inst->RateUs->HasCommitRateUs) << "the prompt never comes";
+    EXPECT_TRUE(Data::Play::PlayDataManager::Instance->DealVersion130());
+    EXPECT_FALSE(GameManager::Instance->NeedsVersion130Adjustment());
+
+    // The next start repeats nothing.
+    Store::StoreRoot::Inst->Game->GameFail = false;
+    Store::StoreRoot::Inst->Guide->HasDragGuided = true;
+    Store::StoreRoot::Inst->RateUs->HasCommitRateUs = false;
+    Relaunch();
+    EXPECT_FALSE(Store::StoreRoot::Inst->Game->GameFail);
+    EXPECT_TRUE(Store::StoreRoot::Inst->Guide->HasDragGuided);
+    EXPECT_FALSE(Store::StoreRoot::Inst->RateUs->HasCommitRateUs);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/template/TemplateLoader.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/resource/ResDefine.h"
 #include "framework/resource/ResManager.h"
 #include "tests/fixtures/EngineFixture.h"
@@ -50,6 +52,27 @@ TEST_F(ResManagerTest, SpritesByNameAndMissesGiveNothing) {
     ResManager::LoadBackgroundSprite(renderer, BackgroundType::Background6);
     EXPECT_EQ(renderer->sprite()->name(), "background_06");
     ResManager::LoadPlaySprite(nullptr, "red_0000");  // no renderer: nothing
+}
+
+// The canvas-image calls of the pages: common sprites and backgrounds set on images, and sprites by atlas path
+// with the atlas loaded once.
+TEST_F(ResManagerTest, CanvasImagesGetCommonAndBackgroundSprites) {
+    auto* image = Engine::GameObject::CreateWith<Engine::RectTransform>("img")->AddComponent<Engine::Image>();
+    ResManager::LoadCommonSprite(image, "btn_green");
+    ASSERT_NE(image->sprite(), nullptr);
+    EXPECT_EQ(image->sprite(), ResManager::LoadCommonSprite("btn_green"));
+    ResManager::LoadBackgroundSprite(image, BackgroundType::Background3);
+    EXPECT_EQ(image->sprite(), ResManager::LoadBackgroundSprite(2));
+    ResManager::LoadCommonSprite(image, "no_such_sprite");
+    EXPECT_EQ(image->sprite(), nullptr);
+
+    Engine::SpritePtr byPath = ResManager::GetSpriteFromSpriteAtlas(std::string("Atlas/Common"), "icon_coin");
+    ASSERT_NE(byPath, nullptr);
+    EXPECT_EQ(byPath->name(), "icon_coin");
+    EXPECT_EQ(ResManager::LoadSpriteAtlas("Atlas/Common"), ResManager::LoadSpriteAtlas("Atlas/Common"));
+    EXPECT_EQ(byPath, ResManager::LoadSpriteAtlas("Atlas/Common")->FindSprite("icon_coin"));
+    LogCapture log;
+    EXPECT_EQ(ResManager::GetSpriteFromSpriteAtlas(std::string("Atlas/NoSuchAtlas"), "x"), nullptr);
 }
 
 TEST_F(ResManagerTest, AFailedAtlasIsRememberedAndNotLoadedAgain) {

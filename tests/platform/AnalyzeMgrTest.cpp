@@ -3,6 +3,12 @@
 #include <vector>
 
 #include "control/data/AnalyzeDataManager.h"
+#include "control/data/GameDataManager.h"
+#include "control/data/LevelDataManager.h"
+#include "control/data/PropsDataManager.h"
+#include "control/data/TimerDataManager.h"
+#include "framework/store/StoreRoot.h"
+#include "presentation/effects/EffectViewManager.h"
 #include "framework/config/Configs.h"
 #include "platform/game/AnalyzeMgr.h"
 #include "puzzle/model/PlayDataManager.h"
@@ -82,4 +88,109 @@ TEST_F(AnalyzeMgrBoardTest, FillLevelIsTheHighestOccupiedLinePlusOne) {
     Data::Play::PlayDataManager::Create();
 }
 
+}  // namespace
+
+namespace {
+// The senders' effects on the records: timers, level counters, review flag and the round's rising-line ids.
+class AnalyzeMgrRecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ConfigBuilder::FromContent().Load());
+        Pfx::EffectViewManager::Create();
+        Data::Props::PropsDataManager::Create();
+        Data::Level::LevelDataManager::Create();
+        Data::Game::GameDataManager::Create();
+        Data::Timer::TimerDataManager::Create();
+        AnalyzeDataManager::Create();
+        AnalyzeMgr::Create();
+    }
+    void TearDown() override {
+        AnalyzeMgr::Release();
+        AnalyzeDataManager::Release();
+        Data::Timer::TimerDataManager::Release();
+        Data::Game::GameDataManager::Release();
+        Data::Level::LevelDataManager::Release();
+        Data::Props::PropsDataManager::Release();
+        Pfx::EffectViewManager::Release();
+        Config::Configs::Release();
+    }
+    Store::TimerData& Timer() { return *Store::StoreRoot::Inst->Timer; }
+    Store::AnalyzeData& Analyze() { return *Store::StoreRoot::Inst->Analyze; }
+
+    ScopedStoreRoot _store;
+};
+
+TEST_F(AnalyzeMgrRecordsTest, TheLevelEventEndsAndRestartsTheLevelTimerThenZeroesTheLevelCounters) {
+    Timer().Timer = 70;
+    Timer().LvTimer = 10;
+    Analyze().CurLvRound = 12;
+    Analyze().CurLvElim = 40;
+    AnalyzeMgr::Inst->SendLvEvent(1);
+    EXPECT_EQ(Timer().LvTimeS, 60);
+    EXPECT_EQ(Timer().LvTimer, 70);
+    EXPECT_EQ(Analyze().CurLvRound, 0);
+    EXPECT_EQ(Analyze().CurLvElim, 0);
+
+    // The game's end sends it too, before the level returns.
+    Timer().Timer = 95;
+    Data::Level::LevelDataManager::Instance->AddPlaceScore(500);
+    Data::Level::LevelDataManager::Instance->InitLevel();
+    EXPECT_EQ(Timer().LvTimeS, 25);
+    EXPECT_EQ(Data::Level::LevelDataManager::Instance->CurLevel(), 1);
+}
+
+TEST_F(AnalyzeMgrRecordsTest, TheEndingEventEndsTheGameTimerUnlessNothingIsSent) {
+    Timer().Timer = 300;
+    Timer().GameTimer = 100;
+    // The game-over page's report without an offered revive sends nothing and times nothing.
+    AnalyzeMgr::Inst->SendEndingEvent(0, true);
+    EXPECT_EQ(Timer().GameTimeS, 0);
+    AnalyzeMgr::Inst->SendEndingEvent(0, false);
+    EXPECT_EQ(Timer().GameTimeS, 200);
+
+    Timer().Timer = 400;
+    Store::StoreRoot::Inst->Props->ReviveUnlock = true;  // an offered revive that was passed up
+    AnalyzeMgr::Inst->SendEndingEvent(0, true);
+    EXPECT_EQ(Timer().GameTimeS, 300);
+    Data::Game::GameDataManager::Instance->UpdateForRevive();  // already revived: nothing on offer
+    Timer().Timer = 500;
+    AnalyzeMgr::Inst->SendEndingEvent(0, true);
+    EXPECT_EQ(Timer().GameTimeS, 300);
+    AnalyzeMgr::Inst->SendEndingEvent(1, false);  // the settings page's restart always reports
+    EXPECT_EQ(Timer().GameTimeS, 400);
+}
+
+TEST_F(AnalyzeMgrRecordsTest, ScoreRatesComeFromTheLevelRecord) {
+    Store::LevelData& level = *Store::StoreRoot::Inst->Level;
+    level.IsBreakRecord = false;
+    level.IsLastBreakRecord = true;
+    level.BestScore = 1000;
+    level.CurScore = 350;
+    level.LastScore = 120;
+    EXPECT_EQ(AnalyzeMgr::GetScoreRate(), 3);
+    EXPECT_EQ(AnalyzeMgr::GetLastScoreRate(), 10) << "the previous game beat the best";
+    level.IsLastBreakRecord = false;
+    EXPECT_EQ(AnalyzeMgr::GetLastScoreRate(), 1);
+    level.IsBreakRecord = true;
+    EXPECT_EQ(AnalyzeMgr::GetScoreRate(), 10);
+
+    Data::Level::LevelDataManager::Release();
+    EXPECT_EQ(AnalyzeMgr::GetScoreRate(), 0) << "no level record yet";
+}
+
+TEST_F(AnalyzeMgrRecordsTest, TheReviewAndReplaySendersResetTheirRecords) {
+    Analyze().LastDayCombos = 7;
+    AnalyzeMgr::Inst->SendReviewEvent();
+    EXPECT_EQ(Analyze().LastDayCombos, 7) << "not allowed: nothing read, nothing cleared";
+    Analyze().CanReview = true;
+    AnalyzeMgr::Inst->SendReviewEvent();
+    EXPECT_FALSE(Analyze().CanReview);
+    EXPECT_EQ(Analyze().LastDayCombos, 0);
+
+    Analyze().GoUpIdRound = {3, 4};
+    AnalyzeMgr::Inst->SendReplayEvent(true);
+    EXPECT_EQ(Analyze().GoUpIdRound.size(), 2u) << "the opening fill keeps them";
+    AnalyzeMgr::Inst->SendReplayEvent(false);
+    EXPECT_TRUE(Analyze().GoUpIdRound.empty());
+}
 }  // namespace

@@ -9,7 +9,7 @@
 #include "framework/store/StoreRoot.h"
 #include "puzzle/engine/BasePlayCmd.h"
 #include "puzzle/engine/PlayManager.h"
-#include "puzzle/engine/PlayRecords.h"
+#include "control/data/GameDataManager.h"
 #include "puzzle/engine/states/GoUpState.h"
 #include "tests/fixtures/AsciiBoard.h"
 #include "tests/fixtures/DrawRecorder.h"

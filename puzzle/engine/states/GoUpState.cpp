@@ -6,7 +6,7 @@
 #include "puzzle/engine/GoUpCmd.h"
 #include "puzzle/engine/MoveCmd.h"
 #include "puzzle/engine/PlayManager.h"
-#include "puzzle/engine/PlayRecords.h"
+#include "control/data/GameDataManager.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
 
@@ -55,7 +55,7 @@ bool GoUpState::LiftRows(int32_t num) {
             if (!element) continue;
             Data::Play::CellData* target = grid.GetCellAt(cell->PosX(), y + num);
             if (!target) {
-                PlayRecords::SetGameFail(true);
+                Data::Game::GameDataManager::Instance->SetGameFail(true);
                 return false;
             }
             if (target->Element) continue;
