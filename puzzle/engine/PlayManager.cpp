@@ -246,15 +246,10 @@ void PlayManager::GenerateManyBlock(bool hasStar, int32_t num, int32_t scoreBest
             break;
         }
     }
-    if (_listGenerate.empty()) {
-        // Nothing to hand out; the two order draws still belong to the deal.
-        Utils::RandomDefine::GetPlayRandom("FirstGeneratePos", 0, 0);
-        Utils::RandomDefine::GetPlayRandom("UpdateGeneratePos", 0, 100);
-        return;
-    }
+    // The two order draws belong to every deal, also one whose blocks the generator could not all make.
     const int32_t count = static_cast<int32_t>(_listGenerate.size());
     const int32_t first = Utils::RandomDefine::GetPlayRandom("FirstGeneratePos", 0, count);
-    model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(first)]);
+    if (count > 0) model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(first)]);
     const int32_t order = Utils::RandomDefine::GetPlayRandom("UpdateGeneratePos", 0, 100);
     if (order < 50) {
         for (int32_t i = 0; i < count; ++i) {
