@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
         };
     }
     int code = options.Headless ? Engine::HeadlessBackend::Run(run) : Engine::WindowBackend::Run(run);
+    if (code == 0 && GameManager::ExitCode != 0) code = GameManager::ExitCode;
     if (code == 0 && screenshotFailed) {
         std::fprintf(stderr, "blockpuzzle: cannot write the screenshot \"%s\"\n", options.Screenshot.c_str());
         code = 1;

@@ -1,10 +1,13 @@
 #include "engine/anim/AnimationCurve.h"
 
+#include <cmath>
+
 namespace Engine {
 
 AnimationValue AnimationCurve::Evaluate(float t) const {
     if (Keys.empty()) return {};
-    if (t <= Keys.front().Time) return Keys.front().Value;
+    // NaN fails every comparison below and would walk past the last key: it counts as the start.
+    if (std::isnan(t) || t <= Keys.front().Time) return Keys.front().Value;
     if (t >= Keys.back().Time) return Keys.back().Value;
     size_t next = 1;
     while (next < Keys.size() && Keys[next].Time < t) ++next;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/audio/WavHeader.h"
 #include "engine/core/Hooks.h"
 #include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
@@ -86,6 +87,13 @@ std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path) {
     auto bytes = Resources::LoadBytes(file);
     if (!bytes || bytes->empty()) {
         Log::Error("[Audio] " + path + ": cannot read " + file);
+        return nullptr;
+    }
+    // The audio library allocates what the header declares before it reads: check the header first.
+    WavHeader::Facts facts;
+    std::string why;
+    if (!WavHeader::Check(bytes->data(), bytes->size(), facts, why)) {
+        Log::Error("[Audio] " + path + ": not a playable WAV (" + why + "); refused before loading");
         return nullptr;
     }
     SDL_AudioSpec spec{};

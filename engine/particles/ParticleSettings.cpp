@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSettings.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "engine/Log.h"
@@ -19,12 +20,7 @@ const char* const Keys[] = {"duration",  "loop",          "playOnAwake",     "ma
                             "gravity",   "startColor",    "sizeOverLife",    "colorOverLife", "sprite",
                             "atlas",     "sortingLayer",  "sortingOrder",    "space"};
 
-bool ReadInt(const nlohmann::json& j, int32_t& out, std::string& err) {
-    int64_t v = 0;
-    if (!JsonRead::Int(j, v, err)) return false;
-    out = static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-    return true;
-}
+bool ReadInt(const nlohmann::json& j, int32_t& out, std::string& err) { return JsonRead::Int32(j, out, err); }
 
 template <class Key, class ReadValue>
 bool ReadKeys(const nlohmann::json& j, std::vector<Key>& out, ReadValue read, std::string& err) {
@@ -43,6 +39,12 @@ bool ReadKeys(const nlohmann::json& j, std::vector<Key>& out, ReadValue read, st
     }
     std::stable_sort(out.begin(), out.end(), [](const Key& a, const Key& b) { return a.Time < b.Time; });
     return true;
+}
+
+std::string Num(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
 }
 
 bool Section(const char* key, bool ok, std::string& err) {
@@ -74,6 +76,10 @@ bool ParticleSettings::Parse(const Json& json, ParticleSettings& s, std::string&
     if (has("seed")) {
         int64_t v = 0;
         if (!Section("seed", JsonRead::Int(json["seed"], v, err), err)) return false;
+        if (v < 0 || v > static_cast<int64_t>(UINT32_MAX)) {
+            err = "\"seed\": " + std::to_string(v) + " is outside 0..4294967295";
+            return false;
+        }
         s.Seed = static_cast<uint32_t>(v);
     }
     if (has("rate") && !Section("rate", JsonRead::Float(json["rate"], s.Rate, err), err)) return false;
@@ -161,6 +167,27 @@ bool ParticleSettings::Parse(const Json& json, ParticleSettings& s, std::string&
     if (s.Duration <= 0 || s.MaxParticles < 0 || s.Rate < 0 || s.LifetimeMin <= 0 || s.LifetimeMax < s.LifetimeMin) {
         err = "needs duration > 0, maxParticles >= 0, rate >= 0 and 0 < lifetime min <= max";
         return false;
+    }
+    // Bounds that keep one frame's work finite: the emitter walks whole cycles of `duration` and emits
+    // `rate` particles a second, one by one.
+    if (s.Duration < MinDuration || s.Duration > MaxDuration) {
+        err = "\"duration\": " + Num(s.Duration) + " is outside " + Num(MinDuration) + ".." + Num(MaxDuration) +
+              " seconds";
+        return false;
+    }
+    if (s.Rate > MaxRate) {
+        err = "\"rate\": " + Num(s.Rate) + " is above " + Num(MaxRate) + " particles a second";
+        return false;
+    }
+    if (s.MaxParticles > MaxParticlesLimit) {
+        err = "\"maxParticles\": " + std::to_string(s.MaxParticles) + " is above " + std::to_string(MaxParticlesLimit);
+        return false;
+    }
+    for (const auto& burst : s.Bursts) {
+        if (burst.Count < 0 || burst.Count > MaxParticlesLimit || burst.Time < 0) {
+            err = "\"bursts\": counts are 0.." + std::to_string(MaxParticlesLimit) + " at times >= 0";
+            return false;
+        }
     }
     return true;
 }

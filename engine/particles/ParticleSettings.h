@@ -42,6 +42,12 @@ struct ParticleSettings {
         Color Value = Color::white();
     };
 
+    // Limits a file is held to, so that one frame of an emitter stays bounded work.
+    static constexpr float MinDuration = 0.01f;     // seconds of one cycle (a looping emitter walks every cycle)
+    static constexpr float MaxDuration = 3600.0f;
+    static constexpr float MaxRate = 10000.0f;      // particles a second
+    static constexpr int32_t MaxParticlesLimit = 10000;
+
     float Duration = 1.0f;
     bool Loop = false;
     bool PlayOnAwake = true;

@@ -107,7 +107,8 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) EmitOne();
+    // A full system takes no more: stop instead of walking the rest of a huge count.
+    for (int32_t i = 0; i < count && static_cast<int32_t>(_particles.size()) < _settings.MaxParticles; ++i) EmitOne();
 }
 
 void ParticleSystem::EmitOne() {
@@ -151,8 +152,15 @@ void ParticleSystem::RunEmitter(double dt) {
             const double t = burst.Time;
             if ((inclusive ? t >= from : t > from) && t <= to + Epsilon && t <= duration) Emit(burst.Count);
         }
-        const int64_t target = static_cast<int64_t>(std::floor(_settings.Rate * to + Epsilon));
+        // Settings made in code skip the file's bounds: a rate that is not finite counts as none, and the count
+        // is capped before the conversion (a full system drops the rest anyway).
+        const double wanted = std::isfinite(_settings.Rate) ? std::floor(_settings.Rate * to + Epsilon) : 0.0;
+        const int64_t target = static_cast<int64_t>(std::clamp(wanted, 0.0, 1e15));
         while (_rateEmitted < target) {
+            if (static_cast<int32_t>(_particles.size()) >= _settings.MaxParticles) {
+                _rateEmitted = target;  // the system is full: what it could not take is dropped, not queued
+                break;
+            }
             EmitOne();
             ++_rateEmitted;
         }

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
+#include "engine/template/JsonRead.h"
 
 namespace Engine {
 
@@ -54,32 +55,57 @@ std::shared_ptr<Atlas> Atlas::Parse(const std::string& origin, const std::string
     atlas->_texture = texture;
     size_t index = 0;
     for (const auto& f : doc["frames"]) {
-        try {
-            const std::string name = f.at("name").get<std::string>();
-            const Rect rect(f.at("x").get<float>(), f.at("y").get<float>(), f.at("w").get<float>(),
-                            f.at("h").get<float>());
-            const Vector2 pivot(f.value("pivotX", 0.5f), f.value("pivotY", 0.5f));
-            const float ppu = f.value("pixelsPerUnit", 100.0f);
-            SpriteBorder border;
-            if (f.contains("border")) {
-                const auto& b = f["border"];
-                if (b.is_array() && b.size() == 4) {
-                    border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+        // Every number is range-checked before use: a float cast from 1e300 or a NaN in a rectangle would
+        // pass the bounds test below.
+        std::string name, error, field;
+        float x = 0, y = 0, w = 0, h = 0, pivotX = 0.5f, pivotY = 0.5f, ppu = 100.0f;
+        SpriteBorder border;
+        auto number = [&](const char* key, float& out, bool required) {
+            if (!f.contains(key)) {
+                if (required) {
+                    field = key;
+                    error = "missing";
                 }
+                return !required;
             }
-            if (rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 ||
-                rect.xMax() > static_cast<float>(texture->width()) ||
-                rect.yMax() > static_cast<float>(texture->height())) {
-                Log::Error("[Atlas] \"" + origin + "\": frame \"" + name + "\" lies outside the sheet; skipped");
-                ++index;
-                continue;
-            }
-            atlas->_byName.emplace(name, atlas->_sprites.size());
-            atlas->_sprites.push_back(Sprite::Create(texture, rect, pivot, ppu, border, name));
-        } catch (const nlohmann::json::exception& e) {
-            Log::Error("[Atlas] \"" + origin + "\": frame " + std::to_string(index) + " is malformed (" + e.what() +
-                       "); skipped");
+            if (JsonRead::Float(f[key], out, error)) return true;
+            field = key;
+            return false;
+        };
+        bool ok = f.is_object() && f.contains("name") && JsonRead::String(f["name"], name, error);
+        if (!ok) field = "name";
+        ok = ok && number("x", x, true) && number("y", y, true) && number("w", w, true) && number("h", h, true) &&
+             number("pivotX", pivotX, false) && number("pivotY", pivotY, false) &&
+             number("pixelsPerUnit", ppu, false);
+        if (ok && f.contains("border")) {
+            const auto& b = f["border"];
+            float v[4] = {0, 0, 0, 0};
+            ok = b.is_array() && b.size() == 4;
+            for (size_t i = 0; ok && i < 4; ++i) ok = JsonRead::Float(b[i], v[i], error);
+            if (ok) border = {v[0], v[1], v[2], v[3]};
+            else field = "border";
         }
+        if (ok && ppu <= 0) {
+            field = "pixelsPerUnit";
+            error = "must be positive";
+            ok = false;
+        }
+        if (!ok) {
+            Log::Error("[Atlas] \"" + origin + "\": frame " + std::to_string(index) + " is malformed (\"" + field +
+                       "\": " + (error.empty() ? std::string("not a frame object") : error) + "); skipped");
+            ++index;
+            continue;
+        }
+        const Rect rect(x, y, w, h);
+        const Vector2 pivot(pivotX, pivotY);
+        if (rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 ||
+            rect.xMax() > static_cast<float>(texture->width()) || rect.yMax() > static_cast<float>(texture->height())) {
+            Log::Error("[Atlas] \"" + origin + "\": frame \"" + name + "\" lies outside the sheet; skipped");
+            ++index;
+            continue;
+        }
+        atlas->_byName.emplace(name, atlas->_sprites.size());
+        atlas->_sprites.push_back(Sprite::Create(texture, rect, pivot, ppu, border, name));
         ++index;
     }
     return atlas;

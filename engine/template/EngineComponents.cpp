@@ -54,9 +54,9 @@ void DescribeSpriteRenderer(FieldBinder<SpriteRenderer>& b) {
             return true;
         })
         .Custom("sortingOrder", [](SpriteRenderer& r, const Json& j, Ctx, std::string& err) {
-            int64_t v = 0;
-            if (!JsonRead::Int(j, v, err)) return false;
-            r.SetSortingOrder(static_cast<int32_t>(v));
+            int32_t v = 0;
+            if (!JsonRead::Int32(j, v, err)) return false;
+            r.SetSortingOrder(v);
             return true;
         })
         .Custom("flipX", [](SpriteRenderer& r, const Json& j, Ctx, std::string& err) {
@@ -196,9 +196,9 @@ void DescribeTextRenderer(FieldBinder<TextRenderer>& b) {
             return true;
         })
         .Custom("sortingOrder", [](TextRenderer& t, const Json& j, Ctx, std::string& err) {
-            int64_t v = 0;
-            if (!JsonRead::Int(j, v, err)) return false;
-            t.SetSortingOrder(static_cast<int32_t>(v));
+            int32_t v = 0;
+            if (!JsonRead::Int32(j, v, err)) return false;
+            t.SetSortingOrder(v);
             return true;
         });
 }

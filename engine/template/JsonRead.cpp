@@ -1,6 +1,8 @@
 #include "engine/template/JsonRead.h"
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -26,11 +28,10 @@ bool Floats(const nlohmann::json& value, size_t minCount, size_t maxCount, float
         return false;
     }
     for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number()) {
-            error = "expected numbers, got " + JsonRead::Show(value);
+        if (!JsonRead::Float(value[i], out[i], error)) {
+            error = "expected finite numbers, got " + JsonRead::Show(value);
             return false;
         }
-        out[i] = value[i].get<float>();
     }
     return true;
 }
@@ -47,19 +48,36 @@ bool JsonRead::Bool(const Json& value, bool& out, std::string& error) {
 }
 
 bool JsonRead::Int(const Json& value, int64_t& out, std::string& error) {
-    if (value.is_number_integer()) {
+    if (value.is_number_unsigned()) {
+        const uint64_t u = value.get<uint64_t>();
+        if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+            out = static_cast<int64_t>(u);
+            return true;
+        }
+    } else if (value.is_number_integer()) {
         out = value.get<int64_t>();
         return true;
-    }
-    if (value.is_number_float()) {
-        double d = value.get<double>();
-        if (d == static_cast<double>(static_cast<int64_t>(d))) {
+    } else if (value.is_number_float()) {
+        // Converting a double outside the 64-bit range (1e22) is undefined, so the range is tested first.
+        const double d = value.get<double>();
+        if (std::isfinite(d) && d >= -9223372036854775808.0 && d < 9223372036854775808.0 && d == std::trunc(d)) {
             out = static_cast<int64_t>(d);
             return true;
         }
     }
-    error = "expected a whole number, got " + Show(value);
+    error = "expected a whole number in the 64-bit range, got " + Show(value);
     return false;
+}
+
+bool JsonRead::Int32(const Json& value, int32_t& out, std::string& error) {
+    int64_t v = 0;
+    if (!Int(value, v, error)) return false;
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+        error = "number " + std::to_string(v) + " is outside the 32-bit range";
+        return false;
+    }
+    out = static_cast<int32_t>(v);
+    return true;
 }
 
 bool JsonRead::Float(const Json& value, float& out, std::string& error) {
@@ -67,7 +85,13 @@ bool JsonRead::Float(const Json& value, float& out, std::string& error) {
         error = "expected a number, got " + Show(value);
         return false;
     }
-    out = value.get<float>();
+    // An infinity (1e39 overflows a float) or NaN would spread through every sum it reaches.
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        error = "expected a finite number in the float range, got " + Show(value);
+        return false;
+    }
+    out = static_cast<float>(d);
     return true;
 }
 
@@ -76,7 +100,12 @@ bool JsonRead::Double(const Json& value, double& out, std::string& error) {
         error = "expected a number, got " + Show(value);
         return false;
     }
-    out = value.get<double>();
+    const double d = value.get<double>();
+    if (!std::isfinite(d)) {
+        error = "expected a finite number, got " + Show(value);
+        return false;
+    }
+    out = d;
     return true;
 }
 
@@ -127,7 +156,9 @@ bool JsonRead::Colour(const Json& value, Color& out, std::string& error) {
 
 bool JsonRead::Range(const Json& value, float& min, float& max, std::string& error) {
     if (value.is_number()) {
-        min = max = value.get<float>();
+        float v = 0.0f;
+        if (!Float(value, v, error)) return false;
+        min = max = v;
         return true;
     }
     float f[2];

@@ -19,7 +19,10 @@ public:
     using Json = nlohmann::json;
 
     static bool Bool(const Json& value, bool& out, std::string& error);
+    // Whole numbers (also 3.0); refused outside the target's range. Floats are refused when infinite, NaN or
+    // beyond the float range.
     static bool Int(const Json& value, int64_t& out, std::string& error);
+    static bool Int32(const Json& value, int32_t& out, std::string& error);
     static bool Float(const Json& value, float& out, std::string& error);
     static bool Double(const Json& value, double& out, std::string& error);
     static bool String(const Json& value, std::string& out, std::string& error);

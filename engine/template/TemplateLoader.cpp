@@ -77,9 +77,10 @@ bool ApplyTransform(const nlohmann::json& node, GameObject& object, Build& build
         }
         if (t.contains("scale")) {
             Vector3 v;
+            float s = 0;
             if (t["scale"].is_number()) {
-                float s = t["scale"].get<float>();
-                tr->SetLocalScale({s, s, s});
+                if (!JsonRead::Float(t["scale"], s, err)) build.Fail(where + ".transform.scale", err);
+                else tr->SetLocalScale({s, s, s});
             } else if (!JsonRead::Vec3(t["scale"], v, err)) {
                 build.Fail(where + ".transform.scale", err);
             } else {

@@ -1,10 +1,12 @@
 #include "framework/app/GameManager.h"
 
+#include <cstdio>
 #include <string>
 
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -68,6 +70,7 @@ Engine::Routine GameManager::StartUp() {
     for (_step = 0; _step <= 13; ++_step) {
         if (OnStep) OnStep(_step, Engine::Time::frameCount());
         RunStep(_step);
+        if (_refused) co_return;
         switch (_step) {
             case 0: co_await CheckAccept(); break;
             case 3: co_await WaitAbTestReady(); break;
@@ -87,7 +90,7 @@ void GameManager::RunStep(int32_t step) {
             break;
         case 5:
             Config::ConfigManager::Create();
-            Config::ConfigManager::Instance->LoadConfig(true);
+            if (!Config::ConfigManager::Instance->LoadConfig(true)) RefuseConfig();
             break;
         case 7:
             SetPixelDragThreshold();
@@ -151,6 +154,19 @@ void GameManager::DealVersion130() {
         Data::RateUs::RateUsDataManager::Instance->FinishShowRateUs();
         Data::RateUs::RateUsDataManager::Instance->FinishRateUs();
     }
+}
+
+void GameManager::RefuseConfig() {
+    const auto& refusals = Config::ConfigManager::Instance->Refusals;
+    const std::string rule = refusals.empty() ? std::string("unknown") : refusals.front();
+    const std::string more =
+        refusals.size() > 1 ? " (and " + std::to_string(refusals.size() - 1) + " more, see the log)" : std::string();
+    // Always on stderr, also with a log file open, so that whoever started the game sees why it stopped.
+    std::fprintf(stderr, "blockpuzzle: the configuration asset is refused: %s%s\n", rule.c_str(), more.c_str());
+    Engine::Log::Error("[GameManager] The configuration asset is refused (" + rule + "); quitting with exit code 1");
+    _refused = true;
+    ExitCode = 1;
+    Engine::RequestQuit();
 }
 
 void GameManager::SetPixelDragThreshold() {

@@ -32,6 +32,10 @@ public:
     // Why the save at quit failed; empty when it succeeded or did not run. The program then exits with code 1.
     static inline std::string QuitSaveError;
 
+    // The process exit code the game asks for: 1 once start-up refused the configuration (the game quits at
+    // once instead of running on numbers the rules cannot use); 0 otherwise.
+    static inline int ExitCode = 0;
+
     // Observer of the start-up steps (step number, frame count when it ran), for tests and the log.
     using StepObserver = std::function<void(int32_t step, int64_t frame)>;
     static inline StepObserver OnStep;
@@ -66,8 +70,11 @@ private:
     void RunStep(int32_t step);
     // Writes the store file; false when it failed (a quit failure is kept in QuitSaveError, others are logged).
     bool SaveStore(const char* reason);
+    // Stops start-up after a refused configuration and asks the back end to quit with ExitCode 1.
+    void RefuseConfig();
 
     bool _hasInit = false;
+    bool _refused = false;
     int32_t _step = 0;
     // Installs older than this get the one-time adjustment of the last start-up step.
     Utils::Version _version130{1, 3, 0};

@@ -68,6 +68,14 @@ int64_t Sum(const std::vector<int32_t>& v) {
     return s;
 }
 
+// Weights, chances and their additions are summed in 32 bits by the draws; far below that limit they stay exact.
+constexpr int32_t kMaxWeight = 1000000;
+
+bool WeightOk(int32_t w) { return w >= 0 && w <= kMaxWeight; }
+bool WeightsOk(const std::vector<int32_t>& v) {
+    return v.size() <= 1000 && std::all_of(v.begin(), v.end(), WeightOk);
+}
+
 // Ids 1..N (or from..from+N-1) in any order, without gaps or strays.
 template <typename Row>
 void IdsRunFrom(Report& r, const char* table, int32_t from, const char* rule) {
@@ -139,7 +147,7 @@ void CheckCommon(Report& r, int32_t& gridX) {
     if (ConfCommonChest::Get(c->QuestionReward) == nullptr) {
         r.Row(t, 0, "QuestionReward", "chest " + Str(c->QuestionReward) + " does not exist in commonchest");
     }
-    if (c->ColorMinInBlock < 1) r.Row(t, 0, "ColorMinInBlock", "must be at least 1");
+    if (c->ColorMinInBlock < 1 || c->ColorMinInBlock > 4) r.Row(t, 0, "ColorMinInBlock", "must be 1..4");
     if (c->DyeingProgress <= 0) r.Row(t, 0, "DyeingProgress", "must be positive");
     if (c->MinScoreBest <= 0 || c->MinScoreBest > c->MaxScoreBest) {
         r.Row(t, 0, "MinScoreBest", "must be positive and at most MaxScoreBest");
@@ -223,11 +231,13 @@ void CheckShapes(Report& r) {
         }
         if (!s.Shape.empty() && !hasAnchor) r.Row(t, s.ID, "Shape", "needs the anchor cell (0, 0)");
         if (s.Color < 1 || s.Color > s.Num) r.Row(t, s.ID, "Color", "must be 1..Num");
-        if (s.Rotate.empty() || s.Rotate.size() > 4 || Sum(s.Rotate) <= 0 ||
-            std::any_of(s.Rotate.begin(), s.Rotate.end(), [](int32_t w) { return w < 0; })) {
-            r.Row(t, s.ID, "Rotate", "needs 1..4 non-negative weights with a positive total");
+        if (s.Rotate.empty() || s.Rotate.size() > 4 || Sum(s.Rotate) <= 0 || !WeightsOk(s.Rotate)) {
+            r.Row(t, s.ID, "Rotate", "needs 1..4 weights of 0.." + Str(kMaxWeight) + " with a positive total");
         }
         if (s.DyePos < 0 || s.DyePos > s.Num) r.Row(t, s.ID, "DyePos", "must be 0..Num");
+        // Both enter the difficulty sums (MinSpan x Space plus the colordiff terms) and must keep them small.
+        if (s.Space < 0 || s.Space > 36) r.Row(t, s.ID, "Space", "must be 0..36");
+        if (s.MinSpan < 0 || s.MinSpan > 6) r.Row(t, s.ID, "MinSpan", "must be 0..6 (a block spans at most 6)");
         bool pairsOk = true;
         for (size_t i = 0; i < s.Symmetry.size(); ++i) {
             const auto& p = s.Symmetry[i];
@@ -277,6 +287,11 @@ void CheckLevels(Report& r) {
             if (Sum(set.weights) <= 0) r.Row(t, lv.ID, "ShapeWeights" + n, "total weight must be positive");
             if (std::any_of(set.weights.begin(), set.weights.end(), [](int32_t w) { return w < 0; })) {
                 r.Row(t, lv.ID, "ShapeWeights" + n, "weights must not be negative");
+            } else if (!WeightsOk(set.weights)) {
+                r.Row(t, lv.ID, "ShapeWeights" + n, "weights must be at most " + Str(kMaxWeight));
+            }
+            if (!WeightsOk(set.scoreBestAdd)) {
+                r.Row(t, lv.ID, "ScoreBestAdd" + n, "additions must be 0.." + Str(kMaxWeight));
             }
             if (std::find(set.shapes.begin(), set.shapes.end(), set.limit) == set.shapes.end()) {
                 r.Row(t, lv.ID, "LimitShapeId" + n, "shape " + Str(set.limit) + " is not among Shapes" + n);
@@ -301,12 +316,14 @@ void CheckLevels(Report& r) {
         // The difficulty table reads a colordiff row for every colour count of each A shape.
         for (int32_t id : lv.ShapesA) {
             const auto* s = ConfBlockShape::Get(id);
-            if (s == nullptr) continue;
+            // A shape whose Num is wrong is reported with the shape; its colour counts would be meaningless.
+            if (s == nullptr || s->Num < 1 || static_cast<size_t>(s->Num) != s->Shape.size()) continue;
             const int32_t k0 = s->Num >= 4 ? colorMin : 1;
             const int32_t k1 = s->Num < lv.ColorNum ? s->Num : (s->Num == lv.ColorNum ? lv.ColorNum : lv.ColorNum + 1);
             for (int32_t k = k0; k <= k1; ++k) {
                 if (ConfColorDiff::Get(k) == nullptr) {
                     r.Row(t, lv.ID, "ShapesA", "colordiff row " + Str(k) + " is missing for shape " + Str(id));
+                    break;
                 }
             }
         }
@@ -323,9 +340,25 @@ void CheckLevels(Report& r) {
                 r.Row(t, lv.ID, trial.name, "needs three entries (min, max, shoot)");
             } else if (trial.v[0] < 0 || trial.v[0] > trial.v[1]) {
                 r.Row(t, lv.ID, trial.name, "needs 0 <= min <= max");
+            } else if (!WeightsOk(trial.v)) {
+                r.Row(t, lv.ID, trial.name, "entries must be 0.." + Str(kMaxWeight));
             }
         }
-        if (lv.BlankWeight < 0 || lv.SnagWeigth < 0) r.Row(t, lv.ID, "BlankWeight", "blank and snag weights must not be negative");
+        if (lv.BlankWeight < 0 || lv.SnagWeigth < 0) {
+            r.Row(t, lv.ID, "BlankWeight", "blank and snag weights must not be negative");
+        } else if (!WeightOk(lv.BlankWeight) || !WeightOk(lv.SnagWeigth)) {
+            r.Row(t, lv.ID, "BlankWeight", "blank and snag weights must be at most " + Str(kMaxWeight));
+        }
+        struct Add {
+            const char* name;
+            int32_t v;
+        };
+        for (const auto& add : {Add{"HighWeightAddA", lv.HighWeightAddA}, Add{"LowWeightAddA", lv.LowWeightAddA},
+                                Add{"HighWeightAddB", lv.HighWeightAddB}, Add{"LowWeightAddB", lv.LowWeightAddB},
+                                Add{"HighWeightAddC", lv.HighWeightAddC}, Add{"LowWeightAddC", lv.LowWeightAddC}}) {
+            if (!WeightOk(add.v)) r.Row(t, lv.ID, add.name, "must be 0.." + Str(kMaxWeight));
+        }
+        if (!WeightsOk(lv.ScoreBestDyeing)) r.Row(t, lv.ID, "ScoreBestDyeing", "must be 0.." + Str(kMaxWeight));
         if (lv.GoUpGroups.empty()) r.Row(t, lv.ID, "GoUpGroups", "needs at least one rising-row group");
         for (size_t i = 0; i < lv.GoUpGroups.size(); ++i) {
             if (ConfLineUpGroup::Get(lv.GoUpGroups[i]) == nullptr) {
@@ -385,9 +418,21 @@ void CheckLineUps(Report& r, int32_t gridX) {
             if (gridX > 0 && static_cast<int32_t>(col.v.size()) != gridX) {
                 r.Row(t, row.ID, col.name, "needs one entry per column (GridX " + Str(gridX) + ")");
                 lengthsOk = false;
+            } else if (col.v.size() != row.BlockGroup.size()) {
+                // Without a usable GridX the three lists must at least agree, or the walk below reads past one.
+                r.Row(t, row.ID, col.name, "needs as many entries as BlockGroup");
+                lengthsOk = false;
             }
         }
         if (!lengthsOk) continue;
+        // Equal labels in a row of columns form one block; a block spans at most 6 columns.
+        for (size_t i = 0, runStart = 0; i < row.BlockGroup.size(); ++i) {
+            if (i == 0 || row.BlockGroup[i] != row.BlockGroup[i - 1]) runStart = i;
+            if (row.BlockGroup[i] != -1 && i - runStart + 1 == 7) {
+                r.Row(t, row.ID, "BlockGroup[" + std::to_string(runStart) + "]",
+                      "label " + Str(row.BlockGroup[i]) + " runs over more than 6 columns (a block spans at most 6)");
+            }
+        }
         for (size_t i = 0; i < row.BlockGroup.size(); ++i) {
             if (row.BlockGroup[i] == -1) continue;
             if (row.ColorGroup[i] < 1 || row.ColorGroup[i] > 4) {
@@ -420,6 +465,11 @@ void CheckTablesByNumber(Report& r) {
     for (const auto& h : ConfTimeOutHint::Data) {
         if (h.TimeOut <= 0) r.Row("timeouthint", h.ID, "TimeOut", "must be positive");
         if (h.MinLv > h.MaxLv) r.Row("timeouthint", h.ID, "MaxLv", "must be at least MinLv");
+    }
+    for (const auto& d : ConfColorDiff::Data) {
+        // Difficulty terms added to block sizes: far beyond any band they would only overflow the sums.
+        if (d.Diff < -1000 || d.Diff > 1000) r.Row("colordiff", d.ID, "Diff", "must be -1000..1000");
+        if (d.HasBlank < -1000 || d.HasBlank > 1000) r.Row("colordiff", d.ID, "HasBlank", "must be -1000..1000");
     }
     if (ConfPressureDiff::Data.Empty()) r.Table("pressurediff", "needs at least one band");
     for (const auto& p : ConfPressureDiff::Data) {

@@ -1,7 +1,9 @@
 #include "framework/config/ConfigManager.h"
 
 #include "engine/resources/Resources.h"
+#include "engine/Log.h"
 #include "framework/config/ByteArray.h"
+#include "framework/config/ConfigChecker.h"
 #include "framework/config/ConfigLoader.h"
 #include "framework/config/ConfigReadError.h"
 #include "framework/log/D.h"
@@ -20,10 +22,22 @@ void ConfigManager::Release() {
     Instance = nullptr;
 }
 
-void ConfigManager::LoadConfig(bool isDefault) {
-    auto asset = Engine::Resources::LoadBytes(isDefault ? "Config/config" : "ConfigB/config_b");
-    LoadConfig(asset ? &*asset : nullptr);
-    // The asset is not kept: it goes out of scope here.
+bool ConfigManager::LoadConfig(bool isDefault) {
+    const char* path = isDefault ? "Config/config" : "ConfigB/config_b";
+    Refusals.clear();
+    {
+        auto asset = Engine::Resources::LoadBytes(path);
+        LoadConfig(asset ? &*asset : nullptr, &Refusals);
+        // The asset is not kept: it goes out of scope here.
+    }
+    // Every number the rules use is checked once here, so that a damaged asset (a board millions of columns
+    // wide, a weight list shorter than its shapes) is refused before anything is sized or indexed by it.
+    auto violations = ConfigChecker::CheckLoaded();
+    Refusals.insert(Refusals.end(), violations.begin(), violations.end());
+    for (const auto& line : Refusals) {
+        Engine::Log::Error(std::string("[ConfigManager] ") + path + " refused: " + line);
+    }
+    return Refusals.empty();
 }
 
 namespace {

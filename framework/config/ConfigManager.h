@@ -16,8 +16,12 @@ public:
 
     ConfigManager();
 
-    // Loads "Config/config" (isDefault) or "ConfigB/config_b" through the resource loader and parses it.
-    void LoadConfig(bool isDefault);
+    // Loads "Config/config" (isDefault) or "ConfigB/config_b" through the resource loader, parses it and runs
+    // the configuration check on the tables. False when the asset is missing, damaged or breaks a rule the
+    // game relies on; Refusals then lists every problem (the first names the rule) and the game must not run.
+    bool LoadConfig(bool isDefault);
+    // The problems found by the last LoadConfig(isDefault); empty when the configuration was accepted.
+    std::vector<std::string> Refusals;
 
     // Walks an asset: every registered table with a non-empty block is parsed; unknown names and empty
     // blocks are skipped. nullptr means the asset is missing ("Load config failed!!!"). A table that fails

@@ -157,6 +157,36 @@ bool ConfigWriter::WriteValue(const ColumnSchema& column, const json& value, std
     return false;
 }
 
+namespace {
+// Lists that hold one entry per board column side by side: a reader walks them with one index, so a packed
+// row must never hold them at different lengths.
+struct ParallelColumns {
+    const char* Table;
+    std::vector<const char*> Columns;
+};
+const ParallelColumns kParallelColumns[] = {
+    {"lineupblock", {"BlockGroup", "ColorGroup", "TypeGroup"}},
+};
+}  // namespace
+
+void ConfigWriter::CheckParallelColumns(const TableSchema& schema, const json& row, const std::string& where,
+                                        std::vector<std::string>& errors) {
+    for (const auto& rule : kParallelColumns) {
+        if (schema.Name != rule.Table) continue;
+        const json* first = nullptr;
+        for (const char* name : rule.Columns) {
+            auto it = row.find(name);
+            if (it == row.end() || !it->is_array()) continue;  // reported by the column itself
+            if (first == nullptr) {
+                first = &*it;
+            } else if (it->size() != first->size()) {
+                errors.push_back(where + " column " + name + ": needs as many entries as " + rule.Columns[0] + " (" +
+                                 std::to_string(first->size()) + "), has " + std::to_string(it->size()));
+            }
+        }
+    }
+}
+
 bool ConfigWriter::WriteBlock(const TableSchema& schema, const json& rows, std::vector<unsigned char>& block,
                               std::vector<std::string>& errors) {
     const size_t before = errors.size();
@@ -186,6 +216,7 @@ bool ConfigWriter::WriteBlock(const TableSchema& schema, const json& rows, std::
                 errors.push_back(where + " column " + column.Name + ": " + error);
             }
         }
+        CheckParallelColumns(schema, row, where, errors);
     }
     return errors.size() == before;
 }

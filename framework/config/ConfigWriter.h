@@ -18,6 +18,10 @@ public:
     // "_" are notes and ignored; other unknown keys are errors. False with the errors appended.
     static bool WriteBlock(const TableSchema& schema, const nlohmann::json& rows, std::vector<unsigned char>& block,
                            std::vector<std::string>& errors);
+    // Appends an error for each list of the row that must run parallel to another one (one entry per board
+    // column) but has a different length.
+    static void CheckParallelColumns(const TableSchema& schema, const nlohmann::json& row, const std::string& where,
+                                     std::vector<std::string>& errors);
     // Appends one table record (name, row count, block length, block).
     static void AppendRecord(std::vector<unsigned char>& asset, const std::string& name, int32_t rowCount,
                              const std::vector<unsigned char>& block);

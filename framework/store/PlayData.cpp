@@ -1,5 +1,11 @@
 #include "framework/store/PlayData.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/Log.h"
+#include "puzzle/model/PlayToken.h"
+
 namespace Store {
 
 const StoreFieldList<PlayData>& PlayData::Fields() {
@@ -28,12 +34,20 @@ const StoreFieldList<PlayData>& PlayData::Fields() {
 }
 
 void PlayData::ResetPlayToken(Json& token) {
-    Json reset = Json::object();
+    // The model owns the token's reset (Version and the panel tokens' RotateDir survive it); a token that
+    // does not read as one is replaced by a new empty token.
+    Data::Play::PlayToken typed;
     if (token.is_object()) {
-        auto version = token.find("Version");
-        if (version != token.end()) reset["Version"] = *version;
+        try {
+            typed.FromJson(token);
+        } catch (const std::exception& e) {
+            Engine::Log::Warning(std::string("[PlayData] Saved game is not readable, reset to an empty one: ") +
+                                 e.what());
+            typed = Data::Play::PlayToken{};
+        }
     }
-    token = std::move(reset);
+    typed.Reload();
+    token = typed.ToJson();
 }
 
 }  // namespace Store

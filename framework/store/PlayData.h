@@ -30,8 +30,8 @@ public:
     // Key, member and reset rule of every field, in file order: Reset, ToJson and FromJson derive from it.
     static const StoreFieldList<PlayData>& Fields();
 
-    // The saved game in progress, kept as the JSON object the puzzle model writes and reads. A reset keeps only
-    // its "Version" (the rest of an emptied token is what a new token holds).
+    // The saved game in progress, kept as the JSON object the puzzle model writes and reads. A reset is the
+    // model's own (PlayToken::Reload): the token is emptied, its Version and the panel tokens' RotateDir kept.
     static void ResetPlayToken(Json& token);
 };
 

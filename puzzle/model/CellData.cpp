@@ -1,5 +1,8 @@
 #include "puzzle/model/CellData.h"
 
+#include <string>
+
+#include "engine/Log.h"
 #include "framework/log/D.h"
 #include "puzzle/model/BlockData.h"
 #include "puzzle/model/GridData.h"
@@ -33,6 +36,13 @@ void CellData::SetElementNoPos(ElementData* element) {
 }
 
 ElementPtr CellData::ReplaceElement(const ElementPtr& elem, bool hasState) {
+    // The same hole as a double placement: two cells would point at one element.
+    if (elem && _grid && _grid->StandsOnGrid(elem.get())) {
+        Engine::Log::Error("[CellData] Replace element refused at (" + std::to_string(_pos.X) + ", " +
+                           std::to_string(_pos.Y) + "): the element already stands at (" +
+                           std::to_string(elem->Parent->PosX()) + ", " + std::to_string(elem->Parent->PosY()) + ")");
+        return nullptr;
+    }
     ElementPtr old = Element ? Element->weak_from_this().lock() : nullptr;
     ElementData* oldRaw = Element;
     SetElement(elem.get());

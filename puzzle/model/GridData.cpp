@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
+#include "engine/Log.h"
 #include "framework/log/D.h"
 #include "puzzle/model/PlayDataDefine.h"
 
@@ -166,6 +168,13 @@ std::optional<std::vector<ElementData*>> GridData::FillBlock(int32_t startX, int
     std::vector<ElementData*> placed;
     placed.reserve(5);
     for (const ElementPtr& e : block->Elements) {
+        // An element already on the board would end up in two cells, and the first would point at freed
+        // memory once the element is eliminated.
+        if (StandsOnGrid(e.get())) {
+            Engine::Log::Error("[GridData] Fill block refused an element already on the board at (" +
+                               std::to_string(e->PosX) + ", " + std::to_string(e->PosY) + ")");
+            continue;
+        }
         CellData* cell = GetCellAt(startX + e->PosX, startY + e->PosY);
         if (!cell || cell->Element) {
             D::Error("[GridData] Fill block Error, element is null?  {0}", cell == nullptr);
@@ -178,6 +187,12 @@ std::optional<std::vector<ElementData*>> GridData::FillBlock(int32_t startX, int
     }
     AdoptBlock(block);
     return placed;
+}
+
+bool GridData::StandsOnGrid(const ElementData* element) const {
+    if (!element || !element->Parent) return false;
+    const CellData* parent = element->Parent;
+    return parent->Element == element && GetCellAt(parent->PosX(), parent->PosY()) == parent;
 }
 
 template <typename List>

@@ -101,6 +101,8 @@ public:
     // Takes a block into the grid's keeping (FillBlock does it; so do the model's own repairs). Blocks none
     // of whose elements still belong to them are let go at the same time.
     void AdoptBlock(const BlockPtr& block);
+    // Whether the element stands in one of this grid's cells (its Parent is a cell of this grid that holds it).
+    bool StandsOnGrid(const ElementData* element) const;
     // The blocks the grid keeps, in the order they came.
     const std::vector<BlockPtr>& PlacedBlocks() const { return _blocks; }
 

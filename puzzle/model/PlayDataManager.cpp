@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
+
 #include "framework/config/ConfCommon.h"
 #include "framework/log/D.h"
 #include "framework/store/PlayData.h"
@@ -137,6 +139,13 @@ BlockPtr PlayDataManager::GenerateForCustom(const Config::ConfGuideBlock* config
 }
 
 BlockPtr PlayDataManager::GenerateForRestore(const BlockToken& token, bool isForPanel) {
+    // A token is outside input: the same checks as a whole restore, or an unknown element kind would give an
+    // empty block that fits everywhere.
+    const std::string why = _playRestore->ValidateBlockToken(token, isForPanel);
+    if (!why.empty()) {
+        Engine::Log::Warning("[PlayDataManager] Saved block refused (" + why + "); no block is made");
+        return nullptr;
+    }
     BlockPtr block = _generator->GenerateForRestore(token, token.BirthType);
     if (block && isForPanel) BlockPanel->AddBlockData(block, token.Type);
     return block;

@@ -173,6 +173,12 @@ std::string PlayRestore::Validate(const PlayToken& token) const {
     return {};
 }
 
+std::string PlayRestore::ValidateBlockToken(const BlockToken& block, bool isForPanel) const {
+    if (isForPanel && !InRange(block.Type, WaitBlockType::Left, WaitBlockType::Holder)) return "slot type";
+    std::vector<bool> taken(static_cast<size_t>(_gridData->XSpan * _gridData->YSpan), false);
+    return ValidateBlock(block, !isForPanel, taken);
+}
+
 bool PlayRestore::CanRestore() const {
     const std::optional<PlayToken> token = ReadToken();
     if (!token || !token->HasData || !CheckVersion(token->Version)) return false;

@@ -32,6 +32,9 @@ public:
     std::optional<PlayToken> ReadToken() const;
     // Why the token cannot be restored, or empty when it can.
     std::string Validate(const PlayToken& token) const;
+    // Why one saved block cannot be rebuilt (a panel block, or a board block at its saved position on an
+    // empty board), or empty when it can.
+    std::string ValidateBlockToken(const BlockToken& block, bool isForPanel) const;
 
     // The version text written with a save (the application's).
     static inline std::string AppVersion = BLOCKPUZZLE_VERSION;

@@ -212,6 +212,16 @@ const FailureCase FailureCases[] = {
      {"field 'anchor'", "unknown value \"Middle\""}},
     {"UnknownKeyOnInstance", R"({"children": [{"template": "Prefab/Test/Leaf", "postion": [1, 0, 0]}]})",
      {"unknown key \"postion\" on a template instance"}},
+    // Numbers beyond what the field's type holds are refused, not converted.
+    {"IntBeyond64Bits", R"({"components": [{"type": "Holder", "count": 1e22}]})", {"field 'count'", "64-bit range"}},
+    {"IntBeyond32Bits", R"({"components": [{"type": "Holder", "count": 4294967296}]})", {"field 'count'", "out of range"}},
+    {"HugeUnsigned", R"({"components": [{"type": "Holder", "count": 18446744073709551615}]})",
+     {"field 'count'", "64-bit range"}},
+    {"FloatBeyondItsRange", R"({"components": [{"type": "Holder", "speed": 1e300}]})", {"field 'speed'", "float range"}},
+    {"VectorBeyondFloat", R"({"components": [{"type": "Holder", "offset": [1, 1e39]}]})", {"field 'offset'", "finite"}},
+    {"SortingOrderBeyond32Bits", R"({"components": [{"type": "SpriteRenderer", "sortingOrder": 3000000000}]})",
+     {"field 'sortingOrder'", "32-bit range"}},
+    {"ScaleBeyondFloat", R"({"transform": {"scale": 1e300}})", {"transform.scale", "float range"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TemplateFailureTest, ::testing::ValuesIn(FailureCases),

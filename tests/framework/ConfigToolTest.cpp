@@ -256,8 +256,19 @@ TEST_F(ConfigTool, CheckNamesTheBrokenRule) {
         {"four initial prop counts", [](ConfigBuilder& c) { c.Set("common", 0, "PropsInitNum", {1, 1, 1, 1}); },
          "common row 0 PropsInitNum: needs five entries"},
         {"no settings row", [](ConfigBuilder& c) { c.RemoveRow("common", 0); }, "common: row 0 is missing"},
-        {"a rising row narrower than the board", [](ConfigBuilder& c) { c.Set("lineupblock", 101, "TypeGroup", {0, 0}); },
-         "lineupblock row 101 TypeGroup: needs one entry per column (GridX 8)"},
+        {"a rising row narrower than the board",
+         [](ConfigBuilder& c) {
+             c.Set("lineupblock", 101, "BlockGroup", {1, 1}).Set("lineupblock", 101, "ColorGroup", {1, 1});
+             c.Set("lineupblock", 101, "TypeGroup", {0, 0});
+         },
+         "lineupblock row 101 BlockGroup: needs one entry per column (GridX 8)"},
+        {"a rising block wider than a block can be",
+         [](ConfigBuilder& c) { c.Set("lineupblock", 101, "BlockGroup", {-1, 4, 4, 4, 4, 4, 4, 4}); },
+         "lineupblock row 101 BlockGroup[1]: label 4 runs over more than 6 columns"},
+        {"a colour difficulty that overflows the sums", [](ConfigBuilder& c) { c.Set("colordiff", 2, "HasBlank", 2147483647); },
+         "colordiff row 2 HasBlank: must be -1000..1000"},
+        {"a shape span beyond a block", [](ConfigBuilder& c) { c.Set("blockshape", 2, "MinSpan", 65536); },
+         "blockshape row 2 MinSpan: must be 0..6"},
         {"a group naming a missing rising row", [](ConfigBuilder& c) { c.Set("lineupgroup", 1, "UpGroup", {101, 999}); },
          "lineupgroup row 1 UpGroup[1]: row 999 does not exist in lineupblock"},
         {"an opening board naming a missing group", [](ConfigBuilder& c) { c.Set("initgrid", 1, "Groups", {1, 70}); },
@@ -298,6 +309,43 @@ TEST_F(ConfigTool, CheckNamesTheBrokenRule) {
         for (const auto& v : result.Violations) found = found || v.find(c.violation) != std::string::npos;
         EXPECT_TRUE(found) << (result.Violations.empty() ? "no violation" : result.Violations.front());
     }
+}
+
+// A board without columns used to skip the per-column length check and then index the colour and kind lists
+// by the label list's length. The asset is written by hand: the packer refuses such a row itself.
+TEST_F(ConfigTool, CheckOnNoColumnsAndUnequalRisingRowListsStaysInBounds) {
+    for (int32_t gridX : {0, -3}) {
+        SCOPED_TRACE(gridX);
+        auto config = ConfigBuilder::FromContent();
+        config.Set("common", 0, "GridX", gridX);
+        config.RemoveTable("lineupblock");
+        auto asset = config.Bytes();
+        Golden row;
+        row.Int("ID", 101).Ints("BlockGroup", {1, 1, 2, 2, 3, 3, 4, 4}).Ints("ColorGroup", {1}).Ints("TypeGroup", {});
+        ConfigWriter::AppendRecord(asset, "lineupblock", 1, row.b);
+        auto result = ConfigChecker::Check(asset);
+        std::string all;
+        for (const auto& v : result.Violations) all += v + "\n";
+        EXPECT_NE(all.find("common row 0 GridX: board width must be 4..20"), std::string::npos) << all;
+        EXPECT_NE(all.find("lineupblock row 101 ColorGroup: needs as many entries as BlockGroup"), std::string::npos) << all;
+        EXPECT_NE(all.find("lineupblock row 101 TypeGroup: needs as many entries as BlockGroup"), std::string::npos) << all;
+    }
+}
+
+TEST_F(ConfigTool, PackerRefusesRisingRowListsOfUnequalLength) {
+    const auto& schema = Configs::Find("lineupblock")->Schema;
+    std::vector<unsigned char> block;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(ConfigWriter::WriteBlock(
+        schema, json::array({{{"ID", 7}, {"BlockGroup", {1, 1, -1}}, {"ColorGroup", {1, 2}}, {"TypeGroup", {0, 0, 0, 0}}}}),
+        block, errors));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "lineupblock row 0 (ID 7) column ColorGroup: needs as many entries as BlockGroup (3), has 2");
+    EXPECT_EQ(errors[1], "lineupblock row 0 (ID 7) column TypeGroup: needs as many entries as BlockGroup (3), has 4");
+    errors.clear();
+    EXPECT_TRUE(ConfigWriter::WriteBlock(
+        schema, json::array({{{"ID", 7}, {"BlockGroup", {1, 1, -1}}, {"ColorGroup", {1, 2, 3}}, {"TypeGroup", {0, 0, 0}}}}),
+        block, errors));
 }
 
 TEST_F(ConfigTool, CheckOfDamagedBytesIsUnreadable) {

@@ -8,6 +8,7 @@
 #include "framework/store/StoreRoot.h"
 #include "framework/store/StoreSerializer.h"
 #include "framework/util/DateTime.h"
+#include "puzzle/model/PlayToken.h"
 #include "tests/fixtures/ScopedTimeZone.h"
 
 // Every saved record, field by field: the value a stored record keeps when it lacks the key (or holds null),
@@ -18,6 +19,14 @@ using Store::StoreRoot;
 using Store::StoreSerializer;
 
 // Markers for reset values that are not fixed texts.
+// What a reset leaves of the saved game: the model's empty token.
+constexpr const char* kEmptyPlayToken =
+    R"({"HasData":false,"Grid":[],"UseBlock":{"IsAlone":false,"ShapeId":-1,"FillX":0,"FillY":0,"Type":0,)"
+    R"("RotateDir":0,"Elems":[],"BirthType":0},"PreBlock":{"IsAlone":false,"ShapeId":-1,"FillX":0,"FillY":0,)"
+    R"("Type":0,"RotateDir":0,"Elems":[],"BirthType":0},"NextBlock":{"IsAlone":false,"ShapeId":-1,"FillX":0,)"
+    R"("FillY":0,"Type":0,"RotateDir":0,"Elems":[],"BirthType":0},"HolderBlock":{"IsAlone":false,"ShapeId":-1,)"
+    R"("FillX":0,"FillY":0,"Type":0,"RotateDir":0,"Elems":[],"BirthType":0},"HasUseBlock":false,)"
+    R"("HasPreBlock":false,"HasNextBlock":false,"HasHolderBlock":false,"Version":""})";
 constexpr const char* kUnchanged = "<unchanged>";  // Reset keeps the field; a new record holds the absent value
 constexpr const char* kNow = "<now>";              // the local time of the reset
 constexpr const char* kVersion = "<version>";      // the running application's version
@@ -233,7 +242,7 @@ const FieldCase kPlayDataFields[] = {
     {"LightningCD", "0", "1"},
     {"DealVersion130", "false", "false"},
     {"LowScore", "false", kUnchanged},
-    {"PlayToken", "{}", "{}"},
+    {"PlayToken", "{}", kEmptyPlayToken},
 };
 
 const FieldCase kPropsDataFields[] = {
@@ -431,11 +440,25 @@ TEST_P(StoreRecords, ResetKeepsOnlyTheUnchangedFields) {
 INSTANTIATE_TEST_SUITE_P(AllRecords, StoreRecords, ::testing::ValuesIn(kRecords),
                          [](const auto& param) { return std::string(param.param.key); });
 
-TEST(StoreRecordsPlay, ResetEmptiesTheSavedGameButKeepsItsVersion) {
+TEST(StoreRecordsPlay, ResetIsTheModelsTokenResetKeepingVersionAndPanelTurns) {
     Store::PlayData play;
-    play.PlayToken = Json{{"HasData", true}, {"Grid", Json::array({Json::object()})}, {"Version", "1.4.0"}};
+    play.PlayToken = Json{{"HasData", true},
+                          {"Grid", Json::array({Json{{"ShapeId", 3}, {"FillX", 2}}})},
+                          {"UseBlock", Json{{"ShapeId", 5}, {"RotateDir", 3}, {"Type", 2}}},
+                          {"HolderBlock", Json{{"RotateDir", 1}}},
+                          {"HasUseBlock", true},
+                          {"Version", "1.4.0"}};
     play.Reset();
-    EXPECT_EQ(play.PlayToken, (Json{{"Version", "1.4.0"}}));
+    Data::Play::PlayToken expected;
+    expected.Version = "1.4.0";
+    expected.UseBlock.RotateDir = 3;
+    expected.HolderBlock.RotateDir = 1;
+    EXPECT_EQ(play.PlayToken, expected.ToJson());
+
+    // A token that is not one at all becomes a new empty token.
+    play.PlayToken = Json{{"Grid", "not a list"}, {"Version", "1.4.0"}};
+    play.Reset();
+    EXPECT_EQ(play.PlayToken, Data::Play::PlayToken{}.ToJson());
 }
 
 }  // namespace

@@ -95,6 +95,36 @@ TEST_F(BlockGeneratorTest, LeftAndLowBoardsNeverCarryLightning) {
     }
 }
 
+// The first blank weight makes blanks, the second snags: with only one of them set, every blank or snag
+// dealt is of that kind.
+TEST_F(BlockGeneratorTest, BlankWeightMakesBlanksAndSnagWeightMakesSnags) {
+    struct Case {
+        int32_t blankWeight, snagWeight;
+        BlankType kind;
+        ElementType type;
+    };
+    for (const Case& c : {Case{1, 0, BlankType::Normal, ElementType::Blank}, Case{0, 1, BlankType::Snag, ElementType::Snag}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        config.Set("levelup", 1, "BlankWeight", c.blankWeight).Set("levelup", 1, "SnagWeigth", c.snagWeight);
+        ASSERT_TRUE(config.Load());
+        Utils::RandomDefine::SetPlayRandomSeed(20240601);
+        generator->Reload();
+        generator->Init(Config::ConfLevelUp::Get(1), grid.get());
+        EXPECT_EQ(generator->GetBlankType(), c.kind);
+        int32_t colourless = 0;
+        for (int i = 0; i < 300 && colourless == 0; ++i) {
+            BlockPtr block = generator->Generate(i % 9, static_cast<BlockPos>(i % 3), i % 2 == 0, 1, i, GenType::None);
+            ASSERT_TRUE(block);
+            for (const ElementPtr& e : block->Elements) {
+                if (!e->IsBlank() && !e->IsSnag()) continue;
+                ++colourless;
+                EXPECT_EQ(e->Type, c.type);
+            }
+        }
+        EXPECT_GT(colourless, 0) << "no blank or snag was dealt";
+    }
+}
+
 TEST_F(BlockGeneratorTest, GroupIdsWrapBeforeTheLargestInt) {
     GroupIdCounter::Set(2147483646);
     EXPECT_EQ(generator->GetGroupId(), 2147483646);

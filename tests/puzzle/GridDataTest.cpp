@@ -165,6 +165,38 @@ TEST_F(GridDataTest, FillTestAndPartialFillBlock) {
     EXPECT_TRUE(grid.PlacedBlocks().empty());
 }
 
+// An element that already stands on the board must not be put into a second cell: after its elimination the
+// first cell would point at freed memory.
+TEST_F(GridDataTest, AnElementOnTheBoardIsNotPlacedTwice) {
+    GridData grid(7, 11);
+    BlockPtr block = MakeBlock({{0, 0}, {1, 0}});
+    ASSERT_TRUE(grid.FillBlock(2, 3, block));
+    LogCapture log(false);
+    auto again = grid.FillBlock(4, 5, block);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->empty());
+    EXPECT_TRUE(log.Contains("[GridData] Fill block refused an element already on the board at (2, 3)"));
+    EXPECT_EQ(grid.GetCellAt(4, 5)->Element, nullptr);
+    EXPECT_EQ(grid.GetCellAt(2, 3)->Element, block->Elements[0].get());
+    EXPECT_EQ(block->Elements[0]->Parent, grid.GetCellAt(2, 3));
+
+    // ReplaceElement has the same hole: the element of (2, 3) cannot also take (0, 0) or its own cell again.
+    EXPECT_EQ(grid.GetCellAt(0, 0)->ReplaceElement(block->Elements[0], false), nullptr);
+    EXPECT_EQ(grid.GetCellAt(0, 0)->Element, nullptr);
+    EXPECT_EQ(grid.GetCellAt(2, 3)->ReplaceElement(block->Elements[0], false), nullptr);
+    EXPECT_EQ(grid.GetCellAt(2, 3)->Element, block->Elements[0].get());
+    EXPECT_EQ(block->Elements[0]->Parent, grid.GetCellAt(2, 3));
+    EXPECT_TRUE(log.Contains("[CellData] Replace element refused at (0, 0): the element already stands at (2, 3)"));
+
+    // Eliminating it leaves no cell pointing at it.
+    const ElementData* first = block->Elements[0].get();
+    ElementPtr gone = block->Elements[0]->Eliminate();
+    gone.reset();
+    for (int32_t x = 0; x < 7; ++x) {
+        for (int32_t y = 0; y < 11; ++y) EXPECT_NE(grid.GetCellAt(x, y)->Element, first) << x << "," << y;
+    }
+}
+
 TEST_F(GridDataTest, MoveOffsetOfPlacedElements) {
     struct Case {
         const char* name;

@@ -158,4 +158,34 @@ TEST_F(PlayHintSearchTest, AloneBlockColumnsFallOnTheirOwn) {
     EXPECT_EQ(PosTexts(hint->FillCells()), (std::vector<std::string>{"(0,1)", "(1,0)"}));
 }
 
+// Each empty block position below an element in its column takes one cell off that element's fall, so a gap
+// in the block stays a gap on the board; the fall never goes below zero.
+TEST_F(PlayHintSearchTest, AGapInAnAloneBlockColumnFallsOneCellLess) {
+    struct Case {
+        const char* name;
+        std::vector<CellPos> cells;
+        int32_t x, y;
+        std::vector<std::string> trial;
+    };
+    const Case cases[] = {
+        {"one gap", {{0, 0}, {0, 2}}, 0, 3, {"(0,1)", "(0,4)"}},
+        {"two gaps", {{0, 0}, {0, 3}}, 0, 2, {"(0,1)", "(0,5)"}},
+        {"a gap per column", {{0, 0}, {0, 2}, {1, 0}, {1, 2}}, 0, 4, {"(0,1)", "(0,4)", "(1,0)", "(1,3)"}},
+        {"no fall left to take", {{0, 0}, {0, 2}, {0, 3}}, 0, 1, {"(0,1)", "(0,3)", "(0,4)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load({". . .",
+              ". . .",
+              ". . .",
+              ". . .",
+              ". . .",
+              ". . .",
+              "B . ."});
+        BlockPtr block = Block(ItemColor::Red, c.cells, true);
+        hint->SaveFillBlock(c.x, c.y, *block);
+        EXPECT_EQ(PosTexts(hint->FillCells()), c.trial);
+    }
+}
+
 }  // namespace

@@ -207,6 +207,12 @@ TEST_F(PlayMatchTest, BlankAndSnagSearch) {
         {"depth first: right, up, left, down", {"X X . .", "X . . .", "R R R R", "X . . X"},
          {"(0,2)", "(0,3)", "(1,3)", "(0,0)", "(3,0)"}},
         {"a snag without countdown goes, a counting one stops", {". . . .", "S S1 . .", "R R R R"}, {"(0,1)"}},
+        // From a blank reached from the left: right, then up, then down.
+        {"right before up before down", {". . . . X .", "R R R R X X", "G Y G Y X ."},
+         {"(4,1)", "(5,1)", "(4,2)", "(4,0)"}},
+        // From a blank reached from the right: up, then left, then down.
+        {"up before left before down", {". X . . . .", "X X R R R R", ". X G Y G Y"},
+         {"(1,1)", "(1,2)", "(0,1)", "(1,0)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

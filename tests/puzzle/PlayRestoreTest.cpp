@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,62 @@ TEST_F(PlayRestoreTest, TamperedTokensAreNoSavedGame) {
         EXPECT_EQ(model->GridData->FindElementMaxLine(), -1) << c.name;
         EXPECT_FALSE(model->BlockPanel->MiddleData) << c.name;
     }
+}
+
+// Dead elements are not saved; a block is saved at its first live element in visiting order, but positioned
+// by its first element, dead or not; a block with no live element is not saved at all.
+TEST_F(PlayRestoreTest, DeadElementsAreLeftOutOfTheSave) {
+    BlockPtr block = Block({{{0, 0}, ItemColor::Red}, {{1, 0}, ItemColor::Blue}, {{2, 0}, ItemColor::Green}}, 3);
+    model->GridData->FillBlock(2, 1, block);
+    block->Elements[0]->SetDead(true);
+    BlockPtr allDead = Block({{{0, 0}, ItemColor::Red}}, 1);
+    model->GridData->FillBlock(0, 4, allDead);
+    allDead->Elements[0]->SetDead(true);
+    model->Save(false);
+    const Store::Json& grid = Token()["Grid"];
+    ASSERT_EQ(grid.size(), 1u) << grid.dump();
+    EXPECT_EQ(grid[0]["FillX"], 2);
+    EXPECT_EQ(grid[0]["FillY"], 1);
+    ASSERT_EQ(grid[0]["Elems"].size(), 2u);
+    EXPECT_EQ(grid[0]["Elems"][0]["PosX"], 1);
+    EXPECT_EQ(grid[0]["Elems"][0]["Color"], static_cast<int>(ItemColor::Blue));
+    EXPECT_EQ(grid[0]["Elems"][1]["PosX"], 2);
+    model->Reload();
+    ASSERT_TRUE(model->Restore());
+    EXPECT_EQ(AsciiBoard::ToRows(*model->GridData)[9], ". . . B G . .");
+    EXPECT_EQ(model->GridData->FindElementMaxLine(), 1);
+}
+
+// The facade's single-block restore runs the same checks as a whole restore.
+TEST_F(PlayRestoreTest, FacadeRestoreOfABlockTokenIsValidated) {
+    BlockPtr middle = Block({{{0, 0}, ItemColor::Red}, {{1, 0}, ItemColor::Blue}}, 3);
+    middle->WaitType = WaitBlockType::Middle;
+    BlockToken good;
+    good.Mapping(*middle);
+    struct Case {
+        const char* name;
+        std::function<void(BlockToken&)> tamper;
+    };
+    const std::vector<Case> cases = {
+        {"unknown element kind", [](BlockToken& t) { t.Elems[0].ElemType = static_cast<ElementType>(9); }},
+        {"no elements", [](BlockToken& t) { t.Elems.clear(); }},
+        {"unknown colour", [](BlockToken& t) { t.Elems[1].Color = static_cast<ItemColor>(17); }},
+        {"unknown slot", [](BlockToken& t) { t.Type = static_cast<WaitBlockType>(9); }},
+        {"unknown shape", [](BlockToken& t) { t.ShapeId = 100000; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlockToken token = good;
+        c.tamper(token);
+        LogCapture log(false);
+        EXPECT_EQ(model->GenerateForRestore(token, true), nullptr);
+        EXPECT_TRUE(log.Contains("[PlayDataManager] Saved block refused"));
+        EXPECT_FALSE(model->BlockPanel->MiddleData);
+    }
+    BlockPtr rebuilt = model->GenerateForRestore(good, true);
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->Elements.size(), 2u);
+    EXPECT_EQ(model->BlockPanel->MiddleData, rebuilt);
 }
 
 TEST_F(PlayRestoreTest, VersionTable) {
