@@ -13,6 +13,7 @@
 #include "engine/render/Render.h"
 #include "engine/scene/GameObject.h"
 #include "framework/app/GameManager.h"
+#include "framework/app/Registry.h"
 #include "framework/log/D.h"
 #include "framework/util/TapListener.h"
 
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
         Engine::Log::Error("[GameManager] " + line);
         if (code == 0) code = 1;
     }
+    // The managers start-up created, last first.
+    App::Registry::ReleaseAll();
     Engine::Log::Info("[Engine] Exit with code " + std::to_string(code));
     Engine::Log::CloseFile();
     return code;

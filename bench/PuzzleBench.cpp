@@ -60,8 +60,7 @@ BENCHMARK(BM_UpdateGroupAndMatch);
 void BM_FindHintOneBlock(benchmark::State& state) {
     Model m;
     m.model->UpdateCellGroup();
-    std::vector<ElementPtr> elems{PlayDataFactory::CreateElement(ElementType::Color, 0, 0, 0, ItemColor::Red)};
-    BlockPtr block = PlayDataFactory::CreateBlock(elems, GroupIdCounter::Next(), false, BirthType::Use, 1, GenType::Normal);
+    BlockPtr block = BlockFromOffsets({{0, 0}}, ItemColor::Red);
     for (auto _ : state) {
         m.model->FindHint(true, block.get());
         benchmark::DoNotOptimize(m.model->GetHintData().X);

@@ -12,28 +12,30 @@
 #include "control/data/StarDataManager.h"
 #include "control/data/TaskDataManager.h"
 #include "control/data/TimerDataManager.h"
+#include "framework/app/Registry.h"
 #include "framework/random/RandomDataManager.h"
 #include "puzzle/model/PlayDataManager.h"
 
 namespace Data {
 
 void DataManager::Create() {
-    Level::LevelDataManager::Create();
-    Play::PlayDataManager::Create();
-    Props::PropsDataManager::Create();
+    // Each through the registry, so that they are released one by one, last first.
+    App::Registry::Create<Level::LevelDataManager>();
+    App::Registry::Create<Play::PlayDataManager>();
+    App::Registry::Create<Props::PropsDataManager>();
     // Reads the environment's install-day flag.
-    Star::StarDataManager::Create();
-    Guide::GuideDataManager::Create();
-    Shop::ShopDataManager::Create();
-    RateUs::RateUsDataManager::Create();
-    Settings::SettingsDataManager::Create();
-    Game::GameDataManager::Create();
+    App::Registry::Create<Star::StarDataManager>();
+    App::Registry::Create<Guide::GuideDataManager>();
+    App::Registry::Create<Shop::ShopDataManager>();
+    App::Registry::Create<RateUs::RateUsDataManager>();
+    App::Registry::Create<Settings::SettingsDataManager>();
+    App::Registry::Create<Game::GameDataManager>();
     // The first subscriber of the per-frame message: its 30 s check runs before every later one.
-    Timer::TimerDataManager::Create();
-    Analyze::AnalyzeDataManager::Create();
-    Common::CommonDataManager::Create();
-    Task::TaskDataManager::Create();
-    Random::RandomDataManager::Create();
+    App::Registry::Create<Timer::TimerDataManager>();
+    App::Registry::Create<Analyze::AnalyzeDataManager>();
+    App::Registry::Create<Common::CommonDataManager>();
+    App::Registry::Create<Task::TaskDataManager>();
+    App::Registry::Create<Random::RandomDataManager>();
 }
 
 void DataManager::Release() {

@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 #include "engine/Log.h"
 #include "engine/audio/WavHeader.h"
@@ -41,6 +44,27 @@ std::string FilePath(const std::string& path) {
     return hasExtension ? path : path + ".wav";
 }
 
+// Whether anything could play sound, asked before the audio library probes its drivers: on a machine without a
+// sound card ALSA writes a page of errors to stderr while it looks. An explicit SDL_AUDIODRIVER is always tried.
+bool SoundOutputMayExist() {
+#ifdef __linux__
+    namespace fs = std::filesystem;
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/dev/snd", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("pcmC", 0) == 0 && name.back() == 'p') return true;  // a playback device
+    }
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        const fs::path dir(runtime);
+        if (fs::exists(dir / "pulse" / "native", ec) || fs::exists(dir / "pipewire-0", ec)) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 AudioClip::~AudioClip() {
@@ -51,6 +75,10 @@ bool Audio::Init(bool tryDevice) {
     State& s = S();
     if (s.device) Shutdown();
     if (!tryDevice) return false;
+    if (!SoundOutputMayExist()) {
+        Log::Info("[Audio] no sound card or sound server found; audio is off, the game plays silently");
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("[Audio] no sound device (") + SDL_GetError() + "); playing silently");
         return false;

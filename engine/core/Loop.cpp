@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Check.h"
 #include "engine/Log.h"
 #include "engine/core/DelayedTasks.h"
 #include "engine/core/Hooks.h"
@@ -20,10 +21,7 @@ bool g_paused = false;
 
 bool Step(float dt) {
     if (g_quitDelivered) return false;
-    if (g_inStep) {
-        Log::Error("[Engine] Step called from inside a frame; ignored");
-        return true;
-    }
+    if (!Check(!g_inStep, "[Engine] Step called from inside a frame; ignored")) return true;
     g_inStep = true;
     Time::BeginFrame(dt);
     Hooks::Run(HookPhase::Input);
@@ -65,10 +63,7 @@ bool IsPaused() { return g_paused; }
 
 void Reset() {
     // The frame still walks the objects, routines and tasks a reset would free.
-    if (g_inStep) {
-        Log::Error("[Engine] Reset called from inside a frame; ignored");
-        return;
-    }
+    if (!Check(!g_inStep, "[Engine] Reset called from inside a frame; ignored")) return;
     Hooks::Run(HookPhase::Reset);
     RoutineScheduler::Clear();
     Scene::Clear();

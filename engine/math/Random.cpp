@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/math/Wrap32.h"
+
 namespace Engine {
 namespace {
 std::mt19937& Source() {
@@ -22,9 +24,9 @@ float Random::Range(float min, float max) { return min + (max - min) * value(); 
 
 int32_t Random::Range(int32_t min, int32_t max) {
     if (max <= min) return min;
-    const uint32_t span = static_cast<uint32_t>(max) - static_cast<uint32_t>(min);
+    const uint32_t span = WrapSpan(min, max);
     const uint32_t r = static_cast<uint32_t>(Source()()) % span;
-    return static_cast<int32_t>(static_cast<uint32_t>(min) + r);
+    return WrapOffset(min, r);
 }
 
 }  // namespace Engine

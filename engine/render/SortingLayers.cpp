@@ -4,16 +4,25 @@
 #include <set>
 
 #include "engine/Log.h"
+#include "engine/core/Hooks.h"
 
 namespace Engine {
 namespace {
-std::vector<std::string>& Layers() {
-    static std::vector<std::string> layers{SortingLayers::Default, SortingLayers::UI, SortingLayers::UITop};
-    return layers;
-}
+std::vector<std::string> BuiltIn() { return {SortingLayers::Default, SortingLayers::UI, SortingLayers::UITop}; }
 std::set<std::string>& Reported() {
     static std::set<std::string> reported;
     return reported;
+}
+std::vector<std::string>& Layers() {
+    static std::vector<std::string> layers = [] {
+        // Added layers and the warnings already given go with Engine::Reset, like every engine module's state.
+        Hooks::AddPermanent(HookPhase::Reset, 0, [] {
+            Layers() = BuiltIn();
+            Reported().clear();
+        });
+        return BuiltIn();
+    }();
+    return layers;
 }
 }  // namespace
 

@@ -24,13 +24,19 @@ PathTweenCore::PathTweenCore(Transform* target, std::vector<Vector3> waypoints, 
     _duration = std::accumulate(_legs.begin(), _legs.end(), 0.0);
 }
 
-Vector3 PathTweenCore::Read() const { return _isLocal ? _transform->localPosition() : _transform->position(); }
+Vector3 PathTweenCore::Read() const {
+    Transform* t = _transform.Get();
+    if (!t) return Vector3::zero();
+    return _isLocal ? t->localPosition() : t->position();
+}
 
 void PathTweenCore::Write(Vector3 value) const {
+    Transform* t = _transform.Get();
+    if (!t) return;
     if (_isLocal) {
-        _transform->SetLocalPosition(value);
+        t->SetLocalPosition(value);
     } else {
-        _transform->SetPosition(value);
+        t->SetPosition(value);
     }
 }
 

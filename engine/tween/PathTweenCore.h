@@ -31,7 +31,7 @@ private:
     Vector3 Read() const;
     void Write(Vector3 value) const;
 
-    Transform* _transform;  // valid while the target is (TargetGone checked before use)
+    Ref<Transform> _transform;  // reads and writes nothing once the transform is gone
     std::vector<Vector3> _waypoints;
     std::vector<double> _legs;
     bool _legsGiven = false;

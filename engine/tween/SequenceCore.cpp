@@ -2,38 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/Check.h"
 #include "engine/Log.h"
 #include "engine/tween/Easing.h"
 
 namespace Engine {
 
 bool SequenceCore::CanChange() const {
-    if (!_active) {
-        Log::Warning("[Sequence] Cannot add to a killed sequence");
-        return false;
-    }
-    if (_rendering) {
-        Log::Error("[Sequence] Cannot add to a sequence from inside its own step");
-        return false;
-    }
+    if (!CheckWarn(_active, "[Sequence] Cannot add to a killed sequence")) return false;
+    if (!Check(!_rendering, "[Sequence] Cannot add to a sequence from inside its own step")) return false;
     return true;
 }
 
 bool SequenceCore::Adopt(const std::shared_ptr<TweenCore>& tween) {
     if (!CanChange()) return false;
-    if (!tween || !tween->IsActive()) {
-        Log::Warning("[Sequence] Cannot add a missing or killed tween");
-        return false;
-    }
-    if (tween->_parent) {
-        Log::Error("[Sequence] The tween already belongs to a sequence");
-        return false;
-    }
+    if (!CheckWarn(tween && tween->IsActive(), "[Sequence] Cannot add a missing or killed tween")) return false;
+    if (!Check(tween->_parent == nullptr, "[Sequence] The tween already belongs to a sequence")) return false;
     for (const TweenCore* p = this; p; p = p->_parent) {
-        if (p == tween.get()) {
-            Log::Error("[Sequence] A sequence cannot contain itself");
-            return false;
-        }
+        if (!Check(p != tween.get(), "[Sequence] A sequence cannot contain itself")) return false;
     }
     if (tween->loops < 0) {
         Log::Warning("[Sequence] Endless loops inside a sequence play once");

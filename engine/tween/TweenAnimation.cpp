@@ -107,8 +107,7 @@ bool TweenAnimation::Build() {
                 Log::Error("[TweenAnimation] Fade on '" + gameObject()->name() + "': no graphic or group to fade");
                 return false;
             }
-            made = Tweens::To(access.get, access.set, ToFloat, Duration).SetId(t);
-            if (access.owner) made.SetTarget(access.owner);
+            made = Tweens::To(access.owner, access.get, access.set, ToFloat, Duration).SetId(t);
             if (UseFrom) made.From(FromFloat);
             break;
         }
@@ -118,8 +117,7 @@ bool TweenAnimation::Build() {
                 Log::Error("[TweenAnimation] Color on '" + gameObject()->name() + "': no graphic to colour");
                 return false;
             }
-            made = Tweens::To(access.get, access.set, ToColor, Duration).SetId(t);
-            if (access.owner) made.SetTarget(access.owner);
+            made = Tweens::To(access.owner, access.get, access.set, ToColor, Duration).SetId(t);
             if (UseFrom) made.From(FromColor);
             break;
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Check.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
@@ -161,10 +162,7 @@ void TweenCore::Kill(bool complete) {
 
 void TweenCore::Restart(bool includeDelay) {
     if (!_active) return;
-    if (_parent) {
-        Log::Warning("[Tween] A tween inside a sequence restarts with its sequence");
-        return;
-    }
+    if (!CheckWarn(_parent == nullptr, "[Tween] A tween inside a sequence restarts with its sequence")) return;
     RewindSilently();
     if (!includeDelay) _time = std::max(delay, 0.0f);
     _playing = true;

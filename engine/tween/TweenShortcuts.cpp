@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Check.h"
 #include "engine/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -32,22 +33,16 @@ TweenAnimation::ColorAccess ColorOf(R* renderer) {
 
 template <class R>
 Tween Fade(const char* what, R* renderer, float alpha, float duration) {
-    if (!renderer) {
-        Log::Error(std::string("[TweenShortcuts] ") + what + ": no renderer");
-        return {};
-    }
+    if (!Check(renderer != nullptr, "[TweenShortcuts] ", what, ": no renderer")) return {};
     TweenAnimation::ColorAccess access = ColorOf(renderer);
-    return Tweens::ToAlpha(std::move(access.get), std::move(access.set), alpha, duration).SetTarget(renderer);
+    return Tweens::ToAlpha(renderer, std::move(access.get), std::move(access.set), alpha, duration);
 }
 
 template <class R>
 Tween Tint(const char* what, R* renderer, Color color, float duration) {
-    if (!renderer) {
-        Log::Error(std::string("[TweenShortcuts] ") + what + ": no renderer");
-        return {};
-    }
+    if (!Check(renderer != nullptr, "[TweenShortcuts] ", what, ": no renderer")) return {};
     TweenAnimation::ColorAccess access = ColorOf(renderer);
-    return Tweens::To(std::move(access.get), std::move(access.set), color, duration).SetTarget(renderer);
+    return Tweens::To(renderer, std::move(access.get), std::move(access.set), color, duration);
 }
 
 }  // namespace
@@ -61,10 +56,7 @@ Tween TweenShortcuts::ColorSprite(SpriteRenderer* sprite, Color color, float dur
 }
 
 Tween TweenShortcuts::FloatSprite(SpriteRenderer* sprite, const std::string& name, float end, float duration) {
-    if (!sprite) {
-        Log::Error("[TweenShortcuts] FloatSprite: no renderer");
-        return {};
-    }
+    if (!Check(sprite != nullptr, "[TweenShortcuts] FloatSprite: no renderer")) return {};
     Ref<SpriteRenderer> ref = sprite;
     auto get = [ref, name] {
         SpriteRenderer* r = ref.Get();
@@ -73,8 +65,7 @@ Tween TweenShortcuts::FloatSprite(SpriteRenderer* sprite, const std::string& nam
     auto set = [ref, name](float v) {
         if (SpriteRenderer* r = ref.Get()) r->SetFloat(name, v);
     };
-    return Tweens::To(std::function<float()>(get), std::function<void(float)>(set), end, duration)
-        .SetTarget(sprite);
+    return Tweens::To(sprite, std::function<float()>(get), std::function<void(float)>(set), end, duration);
 }
 
 Tween TweenShortcuts::FadeText(TextRenderer* text, float alpha, float duration) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/Check.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -21,175 +22,188 @@ Tween Make(std::function<T()> getter, std::function<void(T)> setter, T end, floa
     return Tween(core);
 }
 
-// A tween of one transform value; the lambdas hold the raw pointer, which the core only uses while the target
-// (the transform) is alive.
+// A tween of one transform value. The getter and setter take the live transform: they are called only through
+// its handle, so a tween that outlives its view reads a default and writes nothing.
 template <class T>
-Tween MakeOn(const char* what, Transform* t, std::function<T()> getter, std::function<void(T)> setter, T end,
-             float duration) {
-    if (!t) {
-        Log::Error(std::string("[Tweens] ") + what + ": no target");
-        return {};
-    }
-    Tween tween = Make<T>(std::move(getter), std::move(setter), end, duration);
+Tween MakeOn(const char* what, Transform* t, std::function<T(Transform&)> getter,
+             std::function<void(Transform&, T)> setter, T end, float duration) {
+    if (!Check(t != nullptr, "[Tweens] ", what, ": no target")) return {};
+    const Ref<Transform> ref = t;
+    auto get = [ref, getter = std::move(getter)]() -> T {
+        Transform* live = ref.Get();
+        return live ? getter(*live) : T{};
+    };
+    auto set = [ref, setter = std::move(setter)](T v) {
+        if (Transform* live = ref.Get()) setter(*live, v);
+    };
+    Tween tween = Make<T>(std::move(get), std::move(set), end, duration);
     tween.SetTarget(t);
+    return tween;
+}
+
+// A custom value tween that stops quietly with its owner.
+template <class T>
+Tween MakeOwned(Object* owner, std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+    Tween tween = Make<T>(std::move(getter), std::move(setter), end, duration);
+    if (owner) tween.SetTarget(owner);
     return tween;
 }
 
 }  // namespace
 
 Tween Tweens::Move(Transform* t, Vector3 end, float duration) {
-    return MakeOn<Vector3>("Move", t, [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, end,
-                           duration);
+    return MakeOn<Vector3>(
+        "Move", t, [](Transform& x) { return x.position(); }, [](Transform& x, Vector3 v) { x.SetPosition(v); }, end,
+        duration);
 }
 
 Tween Tweens::MoveX(Transform* t, float end, float duration) {
     return MakeOn<float>(
-        "MoveX", t, [t] { return t->position().x; },
-        [t](float v) {
-            Vector3 p = t->position();
+        "MoveX", t, [](Transform& x) { return x.position().x; },
+        [](Transform& x, float v) {
+            Vector3 p = x.position();
             p.x = v;
-            t->SetPosition(p);
+            x.SetPosition(p);
         },
         end, duration);
 }
 
 Tween Tweens::MoveY(Transform* t, float end, float duration) {
     return MakeOn<float>(
-        "MoveY", t, [t] { return t->position().y; },
-        [t](float v) {
-            Vector3 p = t->position();
+        "MoveY", t, [](Transform& x) { return x.position().y; },
+        [](Transform& x, float v) {
+            Vector3 p = x.position();
             p.y = v;
-            t->SetPosition(p);
+            x.SetPosition(p);
         },
         end, duration);
 }
 
 Tween Tweens::MoveLocal(Transform* t, Vector3 end, float duration) {
     return MakeOn<Vector3>(
-        "MoveLocal", t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, end,
+        "MoveLocal", t, [](Transform& x) { return x.localPosition(); },
+        [](Transform& x, Vector3 v) { x.SetLocalPosition(v); }, end,
         duration);
 }
 
 Tween Tweens::MoveLocalX(Transform* t, float end, float duration) {
     return MakeOn<float>(
-        "MoveLocalX", t, [t] { return t->localPosition().x; },
-        [t](float v) {
-            Vector3 p = t->localPosition();
+        "MoveLocalX", t, [](Transform& x) { return x.localPosition().x; },
+        [](Transform& x, float v) {
+            Vector3 p = x.localPosition();
             p.x = v;
-            t->SetLocalPosition(p);
+            x.SetLocalPosition(p);
         },
         end, duration);
 }
 
 Tween Tweens::MoveLocalY(Transform* t, float end, float duration) {
     return MakeOn<float>(
-        "MoveLocalY", t, [t] { return t->localPosition().y; },
-        [t](float v) {
-            Vector3 p = t->localPosition();
+        "MoveLocalY", t, [](Transform& x) { return x.localPosition().y; },
+        [](Transform& x, float v) {
+            Vector3 p = x.localPosition();
             p.y = v;
-            t->SetLocalPosition(p);
+            x.SetLocalPosition(p);
         },
         end, duration);
 }
 
 Tween Tweens::MoveLocalZ(Transform* t, float end, float duration) {
     return MakeOn<float>(
-        "MoveLocalZ", t, [t] { return t->localPosition().z; },
-        [t](float v) {
-            Vector3 p = t->localPosition();
+        "MoveLocalZ", t, [](Transform& x) { return x.localPosition().z; },
+        [](Transform& x, float v) {
+            Vector3 p = x.localPosition();
             p.z = v;
-            t->SetLocalPosition(p);
+            x.SetLocalPosition(p);
         },
         end, duration);
 }
 
 Tween Tweens::Scale(Transform* t, Vector3 end, float duration) {
-    return MakeOn<Vector3>("Scale", t, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); },
-                           end, duration);
+    return MakeOn<Vector3>(
+        "Scale", t, [](Transform& x) { return x.localScale(); },
+        [](Transform& x, Vector3 v) { x.SetLocalScale(v); },
+        end, duration);
 }
 
 Tween Tweens::Scale(Transform* t, float end, float duration) { return Scale(t, Vector3(end, end, end), duration); }
 
 Tween Tweens::ScaleX(Transform* t, float end, float duration) {
     return MakeOn<float>(
-        "ScaleX", t, [t] { return t->localScale().x; },
-        [t](float v) {
-            Vector3 s = t->localScale();
+        "ScaleX", t, [](Transform& x) { return x.localScale().x; },
+        [](Transform& x, float v) {
+            Vector3 s = x.localScale();
             s.x = v;
-            t->SetLocalScale(s);
+            x.SetLocalScale(s);
         },
         end, duration);
 }
 
 Tween Tweens::ScaleY(Transform* t, float end, float duration) {
     return MakeOn<float>(
-        "ScaleY", t, [t] { return t->localScale().y; },
-        [t](float v) {
-            Vector3 s = t->localScale();
+        "ScaleY", t, [](Transform& x) { return x.localScale().y; },
+        [](Transform& x, float v) {
+            Vector3 s = x.localScale();
             s.y = v;
-            t->SetLocalScale(s);
+            x.SetLocalScale(s);
         },
         end, duration);
 }
 
 Tween Tweens::Rotate(Transform* t, float endDegrees, float duration) {
-    return MakeOn<float>("Rotate", t, [t] { return t->rotation(); }, [t](float v) { t->SetRotation(v); },
-                         endDegrees, duration);
+    return MakeOn<float>(
+        "Rotate", t, [](Transform& x) { return x.rotation(); },
+        [](Transform& x, float v) { x.SetRotation(v); },
+        endDegrees, duration);
 }
 
 Tween Tweens::LocalRotate(Transform* t, float endDegrees, float duration) {
     return MakeOn<float>(
-        "LocalRotate", t, [t] { return t->localRotation(); }, [t](float v) { t->SetLocalRotation(v); }, endDegrees,
+        "LocalRotate", t, [](Transform& x) { return x.localRotation(); },
+        [](Transform& x, float v) { x.SetLocalRotation(v); }, endDegrees,
         duration);
 }
 
 Tween Tweens::Path(Transform* t, std::vector<Vector3> points, float duration, bool isLocal) {
-    if (!t) {
-        Log::Error("[Tweens] Path: no target");
-        return {};
-    }
+    if (!Check(t != nullptr, "[Tweens] Path: no target")) return {};
     auto core = std::make_shared<PathTweenCore>(t, std::move(points), duration, isLocal);
     TweenManager::Add(core);
     return Tween(core);
 }
 
 Tween Tweens::Path(Transform* t, std::vector<Vector3> points, std::vector<float> legDurations, bool isLocal) {
-    if (!t) {
-        Log::Error("[Tweens] Path: no target");
-        return {};
-    }
+    if (!Check(t != nullptr, "[Tweens] Path: no target")) return {};
     auto core = std::make_shared<PathTweenCore>(t, std::move(points), std::move(legDurations), isLocal);
     TweenManager::Add(core);
     return Tween(core);
 }
 
-Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
-    return Make<float>(std::move(getter), std::move(setter), end, duration);
+Tween Tweens::To(Object* owner, std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
+    return MakeOwned<float>(owner, std::move(getter), std::move(setter), end, duration);
 }
 
-Tween Tweens::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+Tween Tweens::To(Object* owner, std::function<Vector2()> getter, std::function<void(Vector2)> setter,
+                 Vector2 end,
                  float duration) {
-    return Make<Vector2>(std::move(getter), std::move(setter), end, duration);
+    return MakeOwned<Vector2>(owner, std::move(getter), std::move(setter), end, duration);
 }
 
-Tween Tweens::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+Tween Tweens::To(Object* owner, std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                 Vector3 end,
                  float duration) {
-    return Make<Vector3>(std::move(getter), std::move(setter), end, duration);
+    return MakeOwned<Vector3>(owner, std::move(getter), std::move(setter), end, duration);
 }
 
-Tween Tweens::To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration) {
-    return Make<Color>(std::move(getter), std::move(setter), end, duration);
+Tween Tweens::To(Object* owner, std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration) {
+    return MakeOwned<Color>(owner, std::move(getter), std::move(setter), end, duration);
 }
 
-Tween Tweens::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
+Tween Tweens::ToAlpha(Object* owner, std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
                       float duration) {
-    if (!getter || !setter) {
-        Log::Error("[Tweens] ToAlpha: no getter or setter");
-        return {};
-    }
+    if (!Check(getter && setter, "[Tweens] ToAlpha: no getter or setter")) return {};
     auto readAlpha = [getter] { return getter().a; };
     auto writeAlpha = [getter, setter](float a) { setter(getter().WithAlpha(a)); };
-    return Make<float>(readAlpha, writeAlpha, endAlpha, duration);
+    return MakeOwned<float>(owner, readAlpha, writeAlpha, endAlpha, duration);
 }
 
 Sequence Tweens::NewSequence() {

@@ -13,19 +13,25 @@
 namespace Engine {
 
 class GameObject;
+class Object;
 class Transform;
 
 // The tween facility: every function makes a tween that starts playing at once (first step in this frame's tween
 // phase) with the default ease (DefaultEase = OutQuad), no delay, one loop and auto-kill, and returns its handle.
 //
-// Transform tweens have the transform as target (Tweens::Kill(transform) finds them; they stop quietly when the
-// object is destroyed). A missing transform gives an empty handle (error logged). Values are read when the tween
-// starts (after its delay), so several single-axis tweens of one transform run side by side.
+// Transform tweens hold the transform through a Ref and have it as target (Tweens::Kill(transform) finds them;
+// they stop quietly when the object is destroyed). A missing transform gives an empty handle (error logged).
+// Values are read when the tween starts (after its delay), so several single-axis tweens of one transform run
+// side by side.
 //
 // Everything else (sprite or canvas-group colour and alpha, fill amounts, sizes, counters) is a custom value
-// tween through a getter and a setter; give such tweens a target (SetTarget) so that they die with their owner:
+// tween through a getter and a setter, and names its owner first: the tween's target, so Tweens::Kill(owner)
+// finds it and it stops quietly (no callbacks) once the owner is destroyed. Pass nullptr only for a value that
+// outlives every tween of it (a static, a test's local); the getter and setter must not reach anything else
+// the owner does not keep alive.
 //
-//     Tweens::To([s] { return s->color(); }, [s](Color c) { s->SetColor(c); }, Color::white(), 0.2f).SetTarget(s);
+//     Tweens::To(sprite, [s = Ref(sprite)] { return s->color(); }, [s = Ref(sprite)](Color c) { s->SetColor(c); },
+//                Color::white(), 0.2f);
 class Tweens {
 public:
     // ---- moves ----
@@ -58,15 +64,17 @@ public:
                       bool isLocal = false);
 
     // ---- custom values through a getter and a setter ----
-    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
-    static Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+    static Tween To(Object* owner, std::function<float()> getter, std::function<void(float)> setter, float end,
                     float duration);
-    static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+    static Tween To(Object* owner, std::function<Vector2()> getter, std::function<void(Vector2)> setter,
+                    Vector2 end, float duration);
+    static Tween To(Object* owner, std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                    Vector3 end, float duration);
+    static Tween To(Object* owner, std::function<Color()> getter, std::function<void(Color)> setter, Color end,
                     float duration);
-    static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
     // Only the alpha of a colour (fades): the other channels are read fresh at every step.
-    static Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
-                         float duration);
+    static Tween ToAlpha(Object* owner, std::function<Color()> getter, std::function<void(Color)> setter,
+                         float endAlpha, float duration);
 
     // ---- timelines ----
     // An empty sequence (Linear ease), playing at once.

@@ -31,7 +31,7 @@ Tween Value(T* target, const char* what, Get get, Set set, V end, float duration
     std::function<void(V)> setter = [ref, set](V v) {
         if (T* t = ref.Get()) set(*t, v);
     };
-    return Tweens::To(std::move(getter), std::move(setter), end, duration).SetTarget(target);
+    return Tweens::To(target, std::move(getter), std::move(setter), end, duration).SetTarget(target);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ Tween UiTweens::FadeGraphic(Graphic* graphic, float alpha, float duration) {
     std::function<void(Color)> set = [ref](Color c) {
         if (Graphic* g = ref.Get()) g->SetColor(c);
     };
-    return Tweens::ToAlpha(std::move(get), std::move(set), alpha, duration).SetTarget(graphic);
+    return Tweens::ToAlpha(graphic, std::move(get), std::move(set), alpha, duration).SetTarget(graphic);
 }
 
 Tween UiTweens::FillAmount(Image* image, float end, float duration) {

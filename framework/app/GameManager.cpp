@@ -1,26 +1,27 @@
 #include "framework/app/GameManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include <algorithm>
-
-#include "engine/Log.h"
-#include "engine/core/Loop.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/input/EventSystem.h"
-#include "engine/scene/GameObject.h"
 #include "control/controller/LogicManager.h"
 #include "control/data/DataManager.h"
 #include "control/data/EnvDataManager.h"
 #include "control/data/GameDataManager.h"
 #include "control/data/GuideDataManager.h"
 #include "control/data/RateUsDataManager.h"
+#include "engine/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "framework/app/Registry.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/log/D.h"
 #include "framework/message/Messager.h"
+#include "framework/random/RandomDataManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/VibrateManager.h"
 #include "framework/store/StoreManager.h"
@@ -48,7 +49,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() { StartRoutine(StartUp()); }
 
-void GameManager::Update() { Message::Messager::Dispatch(Message::MessageCmd::OnUpdate); }
+void GameManager::Update() { Message::Messager::Dispatch<Message::MessageCmd::OnUpdate>(); }
 
 Engine::Routine GameManager::CheckAccept() {
     // The consent dialog shows these texts; until the platform's privacy service exists the terms count as
@@ -66,74 +67,80 @@ Engine::Routine GameManager::CheckAccept() {
 
 Engine::Routine GameManager::WaitAbTestReady() { co_return; }
 
-Engine::Routine GameManager::StartUp() {
-    for (_step = 0; _step <= 13; ++_step) {
-        if (OnStep) OnStep(_step, Engine::Time::frameCount());
-        RunStep(_step);
-        if (_refused) co_return;
-        switch (_step) {
-            case 0: co_await CheckAccept(); break;
-            case 3: co_await WaitAbTestReady(); break;
-            case 12: co_await Utils::CycleUtils::WFS1x; break;
-            case 13: break;
-            default: co_await Engine::NextFrame{}; break;
-        }
-    }
+const std::array<GameManager::StartUpStep, GameManager::StepCount>& GameManager::StartUpSteps() {
+    using W = StepWait;
+    // Steps whose managers belong to layers not built yet keep their place (and their wait) with no work.
+    static const std::array<StartUpStep, StepCount> steps = {{
+        {0, "take the consent texts; wait for the privacy terms", W::Accepted, nullptr},
+        {1, "load the saved state (StoreManager); the environment record; analytics", W::NextFrame,
+         [](GameManager&) {
+             App::Registry::Create<Store::StoreManager>(false);
+             App::Registry::Create<Data::EnvDataManager>();
+             App::Registry::Create<Platform::Analyze::AnalyzeMgr>();
+         }},
+        {2, "A/B-test debug tool", W::NextFrame, nullptr},
+        {3, "A/B-test package; wait until it is ready", W::AbTestReady, nullptr},
+        {4, "nothing", W::NextFrame, nullptr},
+        {5, "read and check every configuration table (ConfigManager); a refused asset quits with 1", W::NextFrame,
+         [](GameManager& self) {
+             App::Registry::Create<Config::ConfigManager>();
+             if (!Config::ConfigManager::Instance->LoadConfig(true)) self.RefuseConfig();
+         }},
+        {6, "advertisements", W::NextFrame, nullptr},
+        {7, "screen manager; pixel drag threshold", W::NextFrame, [](GameManager&) { SetPixelDragThreshold(); }},
+        {8, "notifications; SoundManager on the root object (muted)", W::NextFrame,
+         [](GameManager& self) { App::Registry::AddComponent<Sound::SoundManager>(self.gameObject()); }},
+        {9, "push; play constants; the data managers (DataManager)", W::NextFrame,
+         [](GameManager&) {
+             Data::Play::PlayDataDefine::Init();
+             Data::DataManager::Create();
+         }},
+        {10, "cross-day check; effect managers; first pages", W::NextFrame,
+         [](GameManager&) {
+             // Every data manager exists now; the tutorial scheduler not yet, so a day change found here queues
+             // no guide.
+             Data::EnvDataManager::Instance->InitCrossDay();
+             Data::EnvDataManager::Instance->CheckLiveDay();
+             App::Registry::Create<Pfx::EffectViewManager>();
+         }},
+        {11, "VibrateManager", W::NextFrame, [](GameManager&) { App::Registry::Create<Sound::VibrateManager>(); }},
+        {12, "play views, tutorial, turn engine, controller; last pages; sound on", W::OneSecond,
+         [](GameManager& self) {
+             // The board's views, then the tutorial scheduler; the turn engine and the game controller follow.
+             Board::PlayViewFactory::CreatePlayViewManager();
+             App::Registry::AddComponent<Logic::Guide::GuideManager>(self.gameObject());
+             App::Registry::Create<Logic::Play::PlayManager>();
+             App::Registry::AddComponent<Logic::LogicManager>(self.gameObject());
+             if (Store::StoreRoot::Inst && !Store::StoreRoot::Inst->Common->HasSendResolution)
+                 Store::StoreRoot::Inst->Common->HasSendResolution = true;
+             if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->IsMute = false;
+         }},
+        {13, "close the loading screen; one-time adjustment below 1.3.0; review event; start-up finished", W::End,
+         [](GameManager& self) {
+             if (self.NeedsVersion130Adjustment()) self.DealVersion130();
+             if (Platform::Analyze::AnalyzeMgr::Inst) Platform::Analyze::AnalyzeMgr::Inst->SendReviewEvent();
+             self._hasInit = true;
+             Engine::Log::Info("[GameManager] start-up finished");
+         }},
+    }};
+    return steps;
 }
 
-void GameManager::RunStep(int32_t step) {
-    switch (step) {
-        case 1:
-            Store::StoreManager::Create(false);
-            Data::EnvDataManager::Create();
-            Platform::Analyze::AnalyzeMgr::Create();
-            break;
-        case 5:
-            Config::ConfigManager::Create();
-            if (!Config::ConfigManager::Instance->LoadConfig(true)) RefuseConfig();
-            break;
-        case 7:
-            SetPixelDragThreshold();
-            break;
-        case 8:
-            // Muted until the end of start-up (step 12).
-            gameObject()->AddComponent<Sound::SoundManager>();
-            break;
-        case 9:
-            Data::Play::PlayDataDefine::Init();
-            Data::DataManager::Create();
-            break;
-        case 10:
-            // Every data manager exists now; the tutorial scheduler not yet, so a day change found here queues no
-            // guide.
-            if (Data::EnvDataManager::Instance) {
-                Data::EnvDataManager::Instance->InitCrossDay();
-                Data::EnvDataManager::Instance->CheckLiveDay();
-            }
-            Pfx::EffectViewManager::Create();
-            break;
-        case 11:
-            Sound::VibrateManager::Create();
-            break;
-        case 12:
-            // The board's views, then the tutorial scheduler; the turn engine and the game controller follow.
-            Board::PlayViewFactory::CreatePlayViewManager();
-            gameObject()->AddComponent<Logic::Guide::GuideManager>();
-            Logic::Play::PlayManager::Create();
-            gameObject()->AddComponent<Logic::LogicManager>();
-            if (Store::StoreRoot::Inst && !Store::StoreRoot::Inst->Common->HasSendResolution)
-                Store::StoreRoot::Inst->Common->HasSendResolution = true;
-            if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->IsMute = false;
-            break;
-        case 13:
-            if (NeedsVersion130Adjustment()) DealVersion130();
-            if (Platform::Analyze::AnalyzeMgr::Inst) Platform::Analyze::AnalyzeMgr::Inst->SendReviewEvent();
-            _hasInit = true;
-            Engine::Log::Info("[GameManager] start-up finished");
-            break;
-        default:
-            break;
+Engine::Routine GameManager::StartUp() {
+    for (const StartUpStep& step : StartUpSteps()) {
+        _step = step.Step;
+        if (OnStep) OnStep(_step, Engine::Time::frameCount());
+        if (step.Work) step.Work(*this);
+        if (_refused) co_return;
+        switch (step.Wait) {
+            case StepWait::Accepted: co_await CheckAccept(); break;
+            case StepWait::AbTestReady: co_await WaitAbTestReady(); break;
+            case StepWait::OneSecond: co_await Utils::CycleUtils::WFS1x; break;
+            case StepWait::NextFrame: co_await Engine::NextFrame{}; break;
+            case StepWait::End: break;
+        }
     }
+    _step = StepCount;
 }
 
 bool GameManager::NeedsVersion130Adjustment() const {

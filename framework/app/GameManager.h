@@ -1,7 +1,8 @@
 #pragma once
-#include <string>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -43,6 +44,26 @@ public:
     // Sets the event system's pixel drag threshold to DragThreshold of the shorter screen side (truncated).
     static void SetPixelDragThreshold();
 
+    // What a start-up step waits for before the next one runs.
+    enum class StepWait {
+        NextFrame,     // the next frame
+        Accepted,      // until CheckAccept ends (the player accepted the privacy terms; no time limit)
+        AbTestReady,   // until the A/B-test package reports ready (no time limit)
+        OneSecond,     // one second of game time (CycleUtils::WFS1x)
+        End,           // nothing: the sequence ends
+    };
+    // One row of the start-up sequence. Work creates managers through App::Registry, so that they are released
+    // in reverse order; a step's managers exist from that step to the end of the run.
+    struct StartUpStep {
+        int32_t Step;
+        const char* What;
+        StepWait Wait;
+        void (*Work)(GameManager& self);
+    };
+    static constexpr int32_t StepCount = 14;
+    // The sequence, steps 0 to 13 in order.
+    static const std::array<StartUpStep, StepCount>& StartUpSteps();
+
     // True once the start-up sequence has finished (pause and quit do nothing before).
     bool HasInit() const { return _hasInit; }
     // The step the start-up sequence runs next (14 once it has finished).
@@ -67,7 +88,6 @@ private:
     Engine::Routine CheckAccept();
     // Waits until the A/B-test package reports that it is ready.
     Engine::Routine WaitAbTestReady();
-    void RunStep(int32_t step);
     // Writes the store file; false when it failed (a quit failure is kept in QuitSaveError, others are logged).
     bool SaveStore(const char* reason);
     // Stops start-up after a refused configuration and asks the back end to quit with ExitCode 1.

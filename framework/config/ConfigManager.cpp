@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/Log.h"
+#include "framework/app/Registry.h"
 #include "framework/config/ByteArray.h"
 #include "framework/config/ConfigChecker.h"
 #include "framework/config/ConfigLoader.h"
@@ -93,3 +94,8 @@ bool ConfigManager::LoadConfig(const std::vector<unsigned char>* asset, std::vec
 }
 
 }  // namespace Config
+
+namespace {
+// A safety net for one created by hand (tests): start-up creates it through the registry.
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("ConfigManager", [] { Config::ConfigManager::Release(); });
+}  // namespace

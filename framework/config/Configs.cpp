@@ -1,5 +1,6 @@
 #include "framework/config/Configs.h"
 
+#include "framework/app/Registry.h"
 #include "framework/config/ConfBlockShape.h"
 #include "framework/config/ConfColorDiff.h"
 #include "framework/config/ConfCommon.h"
@@ -100,3 +101,8 @@ void Configs::Release() {
 }
 
 }  // namespace Config
+
+namespace {
+// Back to a fresh process between tests (the composition root runs it at release).
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("Configs tables", [] { Config::Configs::Release(); });
+}  // namespace

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/Log.h"
+#include "framework/app/Registry.h"
 #include "framework/log/D.h"
 
 namespace Message {
@@ -85,7 +88,32 @@ void Messager::DispatchArgs(MessageCmd cmd, const std::type_info& signature, int
         return;
     }
     const std::shared_ptr<const std::vector<Handler>> started = entry->Handlers;
-    for (const Handler& h : *started) h.Invoke(h, args);
+    bool sawDead = false;
+    for (const Handler& h : *started) {
+        // A target freed without Remove: never call into freed memory.
+        if (h.TargetDied()) {
+            sawDead = true;
+            continue;
+        }
+        h.Invoke(h, args);
+    }
+    if (sawDead) DropDead(cmd, *entry);
+}
+
+void Messager::DropDead(MessageCmd cmd, Entry& entry) {
+    if (entry.Handlers == nullptr) return;
+    auto list = std::make_shared<std::vector<Handler>>();
+    for (const Handler& h : *entry.Handlers)
+        if (!h.TargetDied()) list->push_back(h);
+    const auto dropped = entry.Handlers->size() - list->size();
+    if (dropped == 0) return;
+    if (list->empty()) {
+        entry.Signature = nullptr;
+        entry.Arity = 0;
+    }
+    entry.Handlers = std::move(list);
+    Engine::Log::Warning(std::string("[Messager] ") + MessageCmdName(cmd) + ": dropped " + std::to_string(dropped) +
+                         " handler(s) whose target was destroyed without Remove; the others are still called");
 }
 
 bool Messager::Contains(MessageCmd cmd) {
@@ -108,3 +136,8 @@ void Messager::LogNullTarget(MessageCmd cmd, const char* operation) {
 }
 
 }  // namespace Message
+
+namespace {
+// Back to a fresh process between tests (the composition root runs it at release).
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("Messager table", [] { Message::Messager::Clear(); });
+}  // namespace

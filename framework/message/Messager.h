@@ -2,10 +2,13 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/scene/Object.h"
+#include "framework/message/MessageArgs.h"
 #include "framework/message/MessageCmd.h"
 
 namespace Message {
@@ -21,11 +24,29 @@ namespace Message {
 // handlers of one argument signature (zero to three arguments, compared without const and references);
 // adding, removing or dispatching with other argument types logs an error and changes or calls nothing.
 // Dispatch argument types must match exactly: pass 0.5f for a float, std::string for a string, int32_t.
+// Prefer the typed forms, which check the message's declared argument types (MessageArgs.h) at compile time:
 //
-// The bus does not own or watch targets: whoever adds a member handler removes it before the target dies
-// (in its destructor, OnDestroy, or when a page's events are removed).
+//   Messager::Dispatch<MessageCmd::OnNewScoreChange>(oldScore, newScore);
+//   Messager::Add<MessageCmd::OnNewScoreChange>(this, &MainPanelPage::OnNewTotalScoreChange);
+//
+// Lifetimes: whoever adds a member handler removes it before the target dies (in OnDestroy, or when a page's
+// events are removed). As a safety net, a handler whose target is an engine object or component (anything
+// derived from Engine::Object) keeps the target's lifetime token: once the target is freed, dispatch skips the
+// handler, drops it from the list and logs one warning naming the message. Other targets are not watched.
 class Messager {
+    template <typename... A>
+    struct Signature {};
+
+    template <typename M>
+    struct MemberTraits;
+
 public:
+    // True when a member function of type M can hear message Cmd (its parameters, without const and
+    // references, are the message's declared argument types).
+    template <MessageCmd Cmd, typename M>
+    static constexpr bool HandlerFits =
+        std::is_same_v<typename MemberTraits<M>::Decayed, typename MessageArgs<Cmd>::Type>;
+
     // Appends the handler to the message's list; a handler added twice is called twice.
     template <typename T, typename M>
         requires std::is_member_function_pointer_v<M>
@@ -45,7 +66,19 @@ public:
             LogNullTarget(cmd, "Add");
             return;
         }
-        AddHandler(cmd, MakeFree(op), typeid(Signature<A...>), sizeof...(A));
+        AddHandler(cmd, MakeFree(op), typeid(Signature<std::remove_cvref_t<A>...>), sizeof...(A));
+    }
+
+    // Add with the handler's parameters checked against the message's declared argument types at compile time.
+    template <MessageCmd Cmd, typename T, typename M>
+        requires std::is_member_function_pointer_v<M> && HandlerFits<Cmd, M>
+    static void Add(T* target, M op) {
+        Add(Cmd, target, op);
+    }
+    template <MessageCmd Cmd, typename... A>
+        requires MessageAccepts<Cmd, A...>
+    static void Add(void (*op)(A...)) {
+        Add(Cmd, op);
     }
 
     // Removes the last subscription of an equal handler; does nothing when there is none.
@@ -58,7 +91,19 @@ public:
 
     template <typename... A>
     static void Remove(MessageCmd cmd, void (*op)(A...)) {
-        RemoveHandler(cmd, MakeFree(op), typeid(Signature<A...>), sizeof...(A));
+        RemoveHandler(cmd, MakeFree(op), typeid(Signature<std::remove_cvref_t<A>...>), sizeof...(A));
+    }
+
+    // The typed forms of Remove, matching the typed Add.
+    template <MessageCmd Cmd, typename T, typename M>
+        requires std::is_member_function_pointer_v<M> && HandlerFits<Cmd, M>
+    static void Remove(T* target, M op) {
+        Remove(Cmd, target, op);
+    }
+    template <MessageCmd Cmd, typename... A>
+        requires MessageAccepts<Cmd, A...>
+    static void Remove(void (*op)(A...)) {
+        Remove(Cmd, op);
     }
 
     // Calls every handler of the message, in subscription order, with the arguments. The list is the one stored
@@ -71,6 +116,14 @@ public:
         DispatchArgs(cmd, typeid(Signature<std::remove_cvref_t<A>...>), sizeof...(A), &refs);
     }
 
+    // Dispatch with the argument types checked against the message's declared ones at compile time: a mismatch
+    // (a double for a float, a missing argument) does not compile.
+    template <MessageCmd Cmd, typename... A>
+        requires MessageAccepts<Cmd, A...>
+    static void Dispatch(const A&... args) {
+        Dispatch(Cmd, args...);
+    }
+
     // True once something was added to the message; the key stays when its list becomes empty.
     static bool Contains(MessageCmd cmd);
     // Number of subscriptions of the message (a handler added twice counts twice).
@@ -79,32 +132,35 @@ public:
     static void Clear();
 
 private:
-    template <typename... A>
-    struct Signature {};
 
     // Room for any member-function pointer of a class without virtual bases.
     using OpBytes = std::array<unsigned char, 2 * sizeof(void*) + sizeof(std::ptrdiff_t)>;
 
     struct Handler {
         const void* Target = nullptr;
+        // The target's lifetime token when it is an engine object (Watched); empty otherwise.
+        std::weak_ptr<const Engine::Object::Lifetime> Life;
+        bool Watched = false;
         const std::type_info* OpType = nullptr;
         OpBytes Op{};
         bool (*SameOp)(const OpBytes&, const OpBytes&) = nullptr;
         void (*Invoke)(const Handler&, const void* args) = nullptr;
 
         bool SameAs(const Handler& other) const {
-            return Target == other.Target && *OpType == *other.OpType && SameOp(Op, other.Op);
+            // The token takes part, so a dead handler never matches a new object born at the same address.
+            return Target == other.Target && !Life.owner_before(other.Life) && !other.Life.owner_before(Life) &&
+                   *OpType == *other.OpType && SameOp(Op, other.Op);
         }
+        bool TargetDied() const { return Watched && Life.expired(); }
     };
 
-    template <typename M>
-    struct MemberTraits;
 #define MESSAGER_MEMBER_TRAITS(qualifiers, isConst)                           \
     template <typename R, typename C, typename... A>                          \
     struct MemberTraits<R (C::*)(A...) qualifiers> {                          \
         using Class = std::conditional_t<isConst, const C, C>;                \
         using Return = R;                                                     \
         using Signature = Messager::Signature<std::remove_cvref_t<A>...>;    \
+        using Decayed = std::tuple<std::remove_cvref_t<A>...>;               \
         using Params = std::tuple<A...>;                                      \
         static constexpr int32_t Arity = sizeof...(A);                        \
     };
@@ -158,6 +214,10 @@ private:
         Class* object = target;
         Handler h;
         h.Target = static_cast<const void*>(object);
+        if constexpr (std::is_base_of_v<Engine::Object, std::remove_const_t<Class>>) {
+            h.Life = static_cast<const Engine::Object*>(object)->LifetimeToken();
+            h.Watched = true;
+        }
         h.OpType = &typeid(M);
         h.Op = Pack(op);
         h.SameOp = &SameOpOf<M>;
@@ -209,6 +269,8 @@ private:
                               int32_t arity);
     static void DispatchArgs(MessageCmd cmd, const std::type_info& signature, int32_t arity, const void* args);
     static void LogNullTarget(MessageCmd cmd, const char* operation);
+    // Drops the handlers whose targets died from the message's list, with one warning.
+    static void DropDead(MessageCmd cmd, Entry& entry);
 };
 
 }  // namespace Message

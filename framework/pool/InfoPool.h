@@ -23,6 +23,21 @@ public:
         _stack.pop_back();
         return item;
     }
+    // The most recently pushed object after reuse(object), or make() when the pool is empty: the
+    // "take one or make one" step of every pooled buffer.
+    template <class Reuse, class Make>
+    std::unique_ptr<T> Take(Reuse&& reuse, Make&& make) {
+        if (std::unique_ptr<T> item = Pop()) {
+            reuse(*item);
+            return item;
+        }
+        return make();
+    }
+    // Calls fn on every waiting object, oldest first.
+    template <class F>
+    void ForEach(F&& fn) {
+        for (auto& item : _stack) fn(*item);
+    }
     size_t Count() const { return _stack.size(); }
 
 private:

@@ -2,8 +2,10 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "framework/app/Registry.h"
 #include "framework/pool/IStackObject.h"
 
 namespace Pool {
@@ -33,7 +35,7 @@ public:
     }
     // Objects waiting in the stack.
     static size_t Count() { return Stack().size(); }
-    // Drops every waiting object (tests).
+    // Drops every waiting object (the registry's reset).
     static void Clear() { Stack().clear(); }
 
 private:
@@ -41,6 +43,8 @@ private:
         static std::vector<std::unique_ptr<T>> stack = [] {
             std::vector<std::unique_ptr<T>> s;
             s.reserve(InitialRoom);
+            // Each type's stack empties between tests (the composition root's reset).
+            App::Registry::AddReset(std::string("StackFactory ") + typeid(T).name(), [] { Clear(); });
             return s;
         }();
         return stack;

@@ -1,5 +1,6 @@
 #include "framework/random/RandomDataManager.h"
 
+#include "framework/app/Registry.h"
 #include "framework/random/RandomDefine.h"
 #include "framework/store/StoreRoot.h"
 
@@ -37,3 +38,8 @@ void RandomDataManager::Restore() {
 }
 
 }  // namespace Data::Random
+
+namespace {
+// A safety net for one created by hand (tests): start-up creates it through the registry.
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("RandomDataManager", [] { Data::Random::RandomDataManager::Release(); });
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "framework/app/Registry.h"
+
 namespace Utils {
 namespace {
 RandomDefine::DrawObserver g_observer;
@@ -29,3 +31,8 @@ RandomDefine::DrawObserver RandomDefine::SetDrawObserver(DrawObserver observer) 
 }
 
 }  // namespace Utils
+
+namespace {
+// Back to a fresh process between tests (the composition root runs it at release).
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("play random stream", [] { Utils::RandomDefine::PlayRandom() = Utils::RandomSystem{}; });
+}  // namespace

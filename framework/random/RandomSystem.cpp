@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/Wrap32.h"
 #include "framework/log/D.h"
 
 namespace Utils {
@@ -15,16 +16,15 @@ int32_t RandomSystem::GetRandom(int32_t min, int32_t max) {
         D::Error("随机数输入错误，没设定随机数");
         return min;
     }
-    // 32-bit wrapping arithmetic, done unsigned so that nothing overflows a signed type.
-    uint32_t t = static_cast<uint32_t>(_oldValue) * static_cast<uint32_t>(_a) + static_cast<uint32_t>(_b);
-    if (static_cast<int32_t>(t) < 0) t = 0u - t;  // -2^31 stays -2^31
-    int32_t signedT = static_cast<int32_t>(t);
+    // 32-bit wrapping arithmetic: nothing overflows a signed type.
+    int32_t signedT = Engine::WrapAdd(Engine::WrapMul(_oldValue, _a), _b);
+    if (signedT < 0) signedT = Engine::WrapSub(0, signedT);  // -2^31 stays -2^31
     // Remainder with the sign of t; only -2^31 is still negative here and it gives 0.
     _oldValue = signedT % _m;
     if (_oldValue < 0) _oldValue = -_oldValue;
     if (max > min) {
-        uint32_t span = static_cast<uint32_t>(max) - static_cast<uint32_t>(min);
-        return static_cast<int32_t>(static_cast<uint32_t>(min) + static_cast<uint32_t>(_oldValue) % span);
+        const uint32_t span = Engine::WrapSpan(min, max);
+        return Engine::WrapOffset(min, static_cast<uint32_t>(_oldValue) % span);
     }
     return min;
 }

@@ -10,6 +10,7 @@
 #include "engine/template/AtlasCache.h"
 #include "engine/template/TemplateLoader.h"
 #include "engine/ui/Image.h"
+#include "framework/app/Registry.h"
 #include "framework/resource/ResDefine.h"
 
 namespace Resource {
@@ -108,3 +109,8 @@ void ResManager::Clear() {
 }
 
 }  // namespace Resource
+
+namespace {
+// Back to a fresh process between tests (the composition root runs it at release).
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("ResManager caches", [] { Resource::ResManager::Clear(); });
+}  // namespace

@@ -1,6 +1,7 @@
 #include "framework/sound/VibrateManager.h"
 
 #include "control/data/SettingsDataManager.h"
+#include "framework/app/Registry.h"
 #include "framework/log/D.h"
 #include "framework/store/StoreRoot.h"
 
@@ -36,3 +37,13 @@ void VibrateManager::PlayVibrate(int64_t milliseconds, int32_t amplitude) {
 void VibrateManager::SetDevice(Device device) { _device = std::move(device); }
 
 }  // namespace Sound
+
+namespace {
+// Back to a fresh process between tests (the composition root runs it at release).
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("VibrateManager device", [] { Sound::VibrateManager::SetDevice({}); });
+}  // namespace
+
+namespace {
+// A safety net for one created by hand (tests): start-up creates it through the registry.
+[[maybe_unused]] const bool kManagerReset = App::Registry::AddReset("VibrateManager", [] { Sound::VibrateManager::Release(); });
+}  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "framework/app/Registry.h"
 #include "framework/store/StoreKey.h"
 #include "framework/store/StoreRoot.h"
 #include "framework/store/StoreSerializer.h"
@@ -54,3 +55,8 @@ void StoreManager::Reload() {
 }
 
 }  // namespace Store
+
+namespace {
+// A safety net for one created by hand (tests): start-up creates it through the registry.
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("StoreManager", [] { Store::StoreManager::Release(); });
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "framework/app/Registry.h"
+
 namespace Store {
 namespace {
 // Every record with its JSON key, in declaration order.
@@ -81,3 +83,8 @@ void StoreRoot::FromJson(const Json& in) {
 }
 
 }  // namespace Store
+
+namespace {
+// A safety net for one created by hand (tests): start-up creates it through the registry.
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("StoreRoot", [] { Store::StoreRoot::Release(); });
+}  // namespace

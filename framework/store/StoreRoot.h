@@ -34,6 +34,8 @@ public:
     static void Install(std::unique_ptr<StoreRoot> root);
     // Drops the tree; Inst becomes nullptr.
     static void Release();
+    // The play record of the loaded tree, or nullptr when no saved state is loaded (tools, model-only tests).
+    static PlayData* PlayRecord() { return Inst ? Inst->Play.get() : nullptr; }
 
     // Records; none only between parsing and Init.
     std::unique_ptr<AnalyzeData> Analyze;

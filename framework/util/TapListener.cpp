@@ -21,7 +21,7 @@ Engine::Vector3 TapListener::ScreenToWorld(Engine::Vector2 screenPos) const {
 }
 
 void TapListener::OnTap(Engine::Vector2 screenPos) {
-    Message::Messager::Dispatch(Message::MessageCmd::OnTap, ScreenToWorld(screenPos));
+    Message::Messager::Dispatch<Message::MessageCmd::OnTap>(ScreenToWorld(screenPos));
 }
 
 }  // namespace Utils

@@ -85,7 +85,7 @@ void ItemView::ResetGrayAnim() {
 void ItemView::TweenGray(float end) {
     Engine::Tweens::Kill(static_cast<const void*>(this));
     Engine::Ref<ItemView> self = this;
-    Engine::Tweens::To([self] { return self ? self->_curGray : 0.0f; },
+    Engine::Tweens::To(this, [self] { return self ? self->_curGray : 0.0f; },
                        [self](float v) {
                            if (!self) return;
                            self->_curGray = v;

@@ -4,6 +4,7 @@
 
 #include "control/controller/LogicManager.h"
 #include "control/data/AnalyzeDataManager.h"
+#include "framework/app/Registry.h"
 #include "framework/log/D.h"
 #include "framework/message/Messager.h"
 #include "framework/random/RandomDefine.h"
@@ -29,7 +30,9 @@ using Data::Play::PlayDataManager;
 
 namespace {
 std::unique_ptr<PlayManager> g_owned;
-}
+// Tests that make an engine by hand leave none behind.
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("Logic::Play::PlayManager", [] { PlayManager::Release(); });
+}  // namespace
 
 void PlayManager::Create() {
     Release();

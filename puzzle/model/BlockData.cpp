@@ -2,11 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/math/Wrap32.h"
+#include "framework/app/Registry.h"
 #include "framework/log/D.h"
 #include "framework/random/RandomDefine.h"
+#include "puzzle/model/Neighbours.h"
 #include "puzzle/model/PlayConfig.h"
 
 namespace Data::Play {
+
+// The scratch grid is empty between calls; the registry makes sure of it between tests too.
+struct BlockScratchReset {
+    static void Run() {
+        for (auto& column : BlockData::_scratch) std::fill(std::begin(column), std::end(column), nullptr);
+    }
+};
+namespace {
+[[maybe_unused]] const bool kScratchReset = App::Registry::AddReset("BlockData scratch", [] { BlockScratchReset::Run(); });
+}
 
 BlockData::BlockData(const std::vector<ElementPtr>& elems, int32_t groupId, bool isAlone, bool isRotate,
                      int32_t shapeId, BirthType birth, Data::Play::GenType genType) {
@@ -136,14 +149,8 @@ void BlockData::SetViewId() {
         }
     }
     for (const ElementPtr& e : Elements) {
-        const int32_t i = e->BlockPos.X;
-        const int32_t j = e->BlockPos.Y;
-        int32_t id = 0;
-        if (GetGridCell(i, j + 1)) id += 8;
-        if (GetGridCell(i + 1, j)) id += 4;
-        if (GetGridCell(i, j - 1)) id += 2;
-        if (GetGridCell(i - 1, j)) id += 1;
-        e->SetViewId(id);
+        e->SetViewId(OutlineId(e->BlockPos.X, e->BlockPos.Y,
+                               [](int32_t x, int32_t y) { return GetGridCell(x, y) != nullptr; }));
     }
     for (auto& column : _scratch) std::fill(std::begin(column), std::end(column), nullptr);
 }
@@ -152,7 +159,7 @@ bool BlockData::Rotate(RotateReason reason) {
     if (!IsRotate) return false;
     if (reason == RotateReason::Init || reason == RotateReason::PlayerOperate || reason == RotateReason::PreInit ||
         reason == RotateReason::PreRotate) {
-        RotateDir = static_cast<int32_t>(static_cast<uint32_t>(RotateDir) + 1u);
+        RotateDir = Engine::WrapAdd(RotateDir, 1);
     }
     for (const ElementPtr& e : Elements) {
         e->SetPos(e->PosY, -e->PosX);

@@ -92,6 +92,7 @@ public:
     static ElementData* GetGridCell(int32_t x, int32_t y);
 
 private:
+    friend struct BlockScratchReset;
     static inline ElementData* _scratch[BlockSpan][BlockSpan] = {};
 };
 

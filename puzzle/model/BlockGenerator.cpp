@@ -1,5 +1,6 @@
 #include "puzzle/model/BlockGenerator.h"
 
+#include "engine/math/Wrap32.h"
 #include "framework/config/ConfBlockShape.h"
 #include "framework/config/ConfCommon.h"
 #include "framework/config/ConfGuideBlock.h"
@@ -30,7 +31,6 @@ int32_t Sum(const std::vector<int32_t>& list) {
     return static_cast<int32_t>(sum);
 }
 
-Store::PlayData* PlayRecord() { return Store::StoreRoot::Inst ? Store::StoreRoot::Inst->Play.get() : nullptr; }
 
 // The shape of a dealt block when the drawn one has no row: the first row of the table, so a broken
 // configuration still deals something placeable.
@@ -85,12 +85,12 @@ void BlockGenerator::Reload() {
 int32_t BlockGenerator::GetGroupId() { return GroupIdCounter::Next(); }
 
 int32_t BlockGenerator::LightningCD() const {
-    const Store::PlayData* play = PlayRecord();
+    const Store::PlayData* play = Store::StoreRoot::PlayRecord();
     return play ? play->LightningCD : _lightningCDFallback;
 }
 
 void BlockGenerator::SetLightningCD(int32_t value) {
-    if (Store::PlayData* play = PlayRecord()) {
+    if (Store::PlayData* play = Store::StoreRoot::PlayRecord()) {
         play->LightningCD = value;
     } else {
         _lightningCDFallback = value;
@@ -110,9 +110,9 @@ int32_t BlockGenerator::GetShapeIdByWeights(GenType genType, BlockPos pos, int32
     const int32_t total = right ? _totalWeightC : middle ? _totalWeightB : _totalWeightA;
 
     const int32_t extra = genType == GenType::LowFill ? lowAdd : genType == GenType::HighColor ? highAdd : 0;
-    const int32_t bonus = static_cast<int32_t>(static_cast<uint32_t>(extra) + static_cast<uint32_t>(At(bestAdd, scoreBestLv)));
+    const int32_t bonus = Engine::WrapAdd(extra, At(bestAdd, scoreBestLv));
     const int32_t r = Utils::RandomDefine::GetPlayRandom(
-        "BlockGenerate195", 0, static_cast<int32_t>(static_cast<uint32_t>(total) + static_cast<uint32_t>(bonus)));
+        "BlockGenerate195", 0, Engine::WrapAdd(total, bonus));
     int64_t running = 0;
     for (size_t i = 0; i < shapes.size(); ++i) {
         running += At(weights, static_cast<int32_t>(i));
@@ -348,7 +348,7 @@ const std::vector<BlockPtr>& BlockGenerator::GenerateForLineUp(const Config::Con
             ElementPtr elem = PlayDataFactory::CreateElement(ElementType::Color, i - start, 0, birthRound, colour,
                                                              SubType::None, 0);
             const int32_t kind = At(lineConf->TypeGroup, i);
-            if (kind == 1) SetLightningCD(static_cast<int32_t>(static_cast<uint32_t>(LightningCD()) + 1u));
+            if (kind == 1) SetLightningCD(Engine::WrapAdd(LightningCD(), 1));
             if (type == LoadItemType::Lightning && kind == 1) {
                 elem->SetLoadItem(LoadItemType::Lightning);
                 SetLightningCD(1);

@@ -1,5 +1,6 @@
 #include "puzzle/model/BlockPanelData.h"
 
+#include "framework/app/Registry.h"
 #include "framework/log/D.h"
 #include "framework/store/StoreRoot.h"
 
@@ -8,19 +9,15 @@ namespace {
 // The flag lives in the saved play record. Without a loaded saved state (tools, model-only tests) a local
 // value stands in, so the panel still answers consistently.
 bool g_rotateUnlockWithoutStore = false;
-
-Store::PlayData* PlayRecord() {
-    return Store::StoreRoot::Inst ? Store::StoreRoot::Inst->Play.get() : nullptr;
-}
 }  // namespace
 
 bool BlockPanelData::RotatePreUnlock() {
-    if (const Store::PlayData* play = PlayRecord()) return play->RotateUnlock;
+    if (const Store::PlayData* play = Store::StoreRoot::PlayRecord()) return play->RotateUnlock;
     return g_rotateUnlockWithoutStore;
 }
 
 void BlockPanelData::SetRotateUnlock(bool unlocked) {
-    if (Store::PlayData* play = PlayRecord()) play->RotateUnlock = unlocked;
+    if (Store::PlayData* play = Store::StoreRoot::PlayRecord()) play->RotateUnlock = unlocked;
     g_rotateUnlockWithoutStore = unlocked;
 }
 
@@ -114,3 +111,8 @@ ElementData* BlockPanelData::FindColorNoLoadItem(ItemColor color, bool hasHolder
 }
 
 }  // namespace Data::Play
+
+namespace {
+// Back to a fresh process between tests (the composition root runs it at release).
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("BlockPanelData rotate unlock", [] { Data::Play::g_rotateUnlockWithoutStore = false; });
+}  // namespace

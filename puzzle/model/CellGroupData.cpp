@@ -1,10 +1,21 @@
 #include "puzzle/model/CellGroupData.h"
 
+#include "engine/math/Wrap32.h"
+#include "framework/app/Registry.h"
+
 namespace Data::Play {
+
+// Group ids start again at 0 between tests.
+struct CellGroupUidReset {
+    static void Run() { CellGroupData::_uid = 0; }
+};
+namespace {
+[[maybe_unused]] const bool kReset = App::Registry::AddReset("CellGroupData uid", [] { CellGroupUidReset::Run(); });
+}
 
 int32_t CellGroupData::GetUid() {
     const int32_t id = _uid;
-    _uid = static_cast<int32_t>(static_cast<uint32_t>(_uid) + 1u);
+    _uid = Engine::WrapAdd(_uid, 1);
     return id;
 }
 

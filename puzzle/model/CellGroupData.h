@@ -52,6 +52,7 @@ private:
     static CellGroupType TypeOf(const CellData* cell);
     void CopyFrom(const CellGroupData& data);
 
+    friend struct CellGroupUidReset;
     static inline int32_t _uid = 0;
     CellMap _cells;
     PosSet _nullCells;

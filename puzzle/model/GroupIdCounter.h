@@ -5,7 +5,7 @@ namespace Data::Play {
 
 // The one source of block group ids for the whole run. Every new block takes its GroupId here (the block
 // generator's counter, the split of placed blocks, the model's own repairs), so ids never collide among
-// live blocks. It is never reset during a run.
+// live blocks. It is never reset during a run; the registry puts it back to 0 between tests.
 class GroupIdCounter {
 public:
     // The current value; the counter then advances. At the largest int it first starts again at 0.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/app/Registry.h"
 #include "framework/config/ConfBlockShape.h"
 #include "framework/config/ConfCommon.h"
 #include "framework/config/ConfHint.h"
@@ -76,3 +77,8 @@ void PlayConfig::SetShapeSymmetry(int32_t shapeId, std::vector<std::optional<Sha
 void PlayConfig::Reset() { T() = Tables{}; }
 
 }  // namespace Data::Play
+
+namespace {
+// Back to a fresh process between tests (the composition root runs it at release).
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("PlayConfig", [] { Data::Play::PlayConfig::Reset(); });
+}  // namespace

@@ -1,5 +1,7 @@
 #include "puzzle/model/PlayDataDefine.h"
 
+#include "framework/app/Registry.h"
+
 namespace Data::Play {
 
 void PlayDataDefine::Init() { Init(PlayConfig::ReadCommonValues()); }
@@ -25,3 +27,8 @@ CellPos PlayDataDefine::GetDirectionPos(int32_t startX, int32_t startY, int32_t 
 }
 
 }  // namespace Data::Play
+
+namespace {
+// Back to a fresh process between tests (the composition root runs it at release).
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("PlayDataDefine", [] { Data::Play::PlayDataDefine::Init(Data::Play::PlayCommonValues{0, 0, 0, 0}); });
+}  // namespace

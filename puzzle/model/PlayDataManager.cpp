@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "framework/app/Registry.h"
 
 #include "framework/config/ConfCommon.h"
 #include "framework/log/D.h"
@@ -13,7 +14,6 @@
 
 namespace Data::Play {
 namespace {
-Store::PlayData* PlayRecordData() { return Store::StoreRoot::Inst ? Store::StoreRoot::Inst->Play.get() : nullptr; }
 constexpr int32_t BombStarUnlockFloor = 28;
 }  // namespace
 
@@ -45,10 +45,10 @@ void PlayDataManager::Init() {
     BlockPanel = std::make_unique<BlockPanelData>();
     _generator = std::make_unique<BlockGenerator>(BlockPanel.get());
     BlockPanel->Init();
-    _playMatch = std::make_unique<PlayMatch>(GridData.get());
-    _playRestore = std::make_unique<PlayRestore>(GridData.get(), BlockPanel.get(), _generator.get());
+    _playMatch = std::make_unique<PlayMatch>(*GridData);
+    _playRestore = std::make_unique<PlayRestore>(*GridData, *BlockPanel, *_generator);
     _playRecord = std::make_unique<PlayRecord>();
-    _playHint = std::make_unique<PlayHint>(GridData.get());
+    _playHint = std::make_unique<PlayHint>(*GridData);
 }
 
 void PlayDataManager::Reload() {
@@ -62,30 +62,30 @@ void PlayDataManager::Reload() {
 void PlayDataManager::LoadLevelConfig(const Config::ConfLevelUp* config) { _generator->Init(config, GridData.get()); }
 
 void PlayDataManager::FinishMergeUnlock() {
-    if (Store::PlayData* play = PlayRecordData()) play->MergeUnlock = true;
+    if (Store::PlayData* play = Store::StoreRoot::PlayRecord()) play->MergeUnlock = true;
 }
 
 void PlayDataManager::FinishDealVersion130() {
-    if (Store::PlayData* play = PlayRecordData()) play->DealVersion130 = true;
+    if (Store::PlayData* play = Store::StoreRoot::PlayRecord()) play->DealVersion130 = true;
 }
 
 bool PlayDataManager::BombStarUnlock() const {
-    const Store::PlayData* play = PlayRecordData();
+    const Store::PlayData* play = Store::StoreRoot::PlayRecord();
     return play && play->BombStarUnlock;
 }
 
 bool PlayDataManager::DealVersion130() const {
-    const Store::PlayData* play = PlayRecordData();
+    const Store::PlayData* play = Store::StoreRoot::PlayRecord();
     return play && play->DealVersion130;
 }
 
 bool PlayDataManager::IsLowScore() const {
-    const Store::PlayData* play = PlayRecordData();
+    const Store::PlayData* play = Store::StoreRoot::PlayRecord();
     return play && play->LowScore;
 }
 
 void PlayDataManager::UpdateForGameEnd(bool isFirstGame, int32_t score) {
-    Store::PlayData* play = PlayRecordData();
+    Store::PlayData* play = Store::StoreRoot::PlayRecord();
     const Config::ConfCommon* common = Config::ConfCommon::Get(0);
     if (!play || !common) return;
     if (isFirstGame) {
@@ -96,12 +96,12 @@ void PlayDataManager::UpdateForGameEnd(bool isFirstGame, int32_t score) {
 }
 
 void PlayDataManager::UpdateForFloor(int32_t floor) {
-    Store::PlayData* play = PlayRecordData();
+    Store::PlayData* play = Store::StoreRoot::PlayRecord();
     if (play && floor > BombStarUnlockFloor && !play->BombStarUnlock) play->BombStarUnlock = true;
 }
 
 void PlayDataManager::UpdateForStartGame(bool isFirstGame) {
-    Store::PlayData* play = PlayRecordData();
+    Store::PlayData* play = Store::StoreRoot::PlayRecord();
     if (play && !play->BombStarUnlock && !isFirstGame) play->BombStarUnlock = true;
     _playHint->UpdateGroup();
 }
@@ -310,3 +310,8 @@ void PlayDataManager::SavePlayRecordGenerate() {
 }
 
 }  // namespace Data::Play
+
+namespace {
+// A safety net for one created by hand (tests): start-up creates it through the registry.
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("PlayDataManager", [] { Data::Play::PlayDataManager::Release(); });
+}  // namespace

@@ -2,24 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/math/Wrap32.h"
 #include "framework/log/D.h"
 #include "framework/store/PlayData.h"
 #include "framework/store/StoreRoot.h"
 #include "framework/message/Messager.h"
+#include "puzzle/model/Neighbours.h"
 #include "puzzle/model/PlayConfig.h"
 #include "puzzle/model/PlayDataDefine.h"
 
 namespace Data::Play {
 
-PlayHint::PlayHint(GridData* gridData)
-    : _gridData(gridData), _xSpan(gridData ? gridData->XSpan : 0), _ySpan(gridData ? gridData->YSpan : 0) {
-    _groupData.reserve(4);
-}
+PlayHint::PlayHint(GridData& gridData) : _gridData(&gridData), _xSpan(gridData.XSpan), _ySpan(gridData.YSpan) {}
 
 PlayHint::~PlayHint() {
     // Trial cells may still name elements that are gone; they are emptied without looking at them.
     for (auto& cell : _preCellStore) cell->Reload();
-    for (auto& cell : _cellDataPool) cell->Reload();
+    _cellDataPool.ForEach([](CellData& cell) { cell.Reload(); });
 }
 
 CellGroupData* PlayHint::PreGroup(int32_t id) const {
@@ -28,15 +27,12 @@ CellGroupData* PlayHint::PreGroup(int32_t id) const {
 }
 
 std::unique_ptr<CellGroupData> PlayHint::PopGroup(CellData* cell) {
-    if (_groupData.empty()) return std::make_unique<CellGroupData>(cell, false);
-    std::unique_ptr<CellGroupData> group = std::move(_groupData.back());
-    _groupData.pop_back();
-    group->Reload(cell);
-    return group;
+    return _groupData.Take([cell](CellGroupData& group) { group.Reload(cell); },
+                           [cell] { return std::make_unique<CellGroupData>(cell, false); });
 }
 
 void PlayHint::PushGroup(std::unique_ptr<CellGroupData> group) {
-    if (group) _groupData.push_back(std::move(group));
+    _groupData.Push(std::move(group));
 }
 
 void PlayHint::UpdateGroup() {
@@ -91,7 +87,7 @@ void PlayHint::UpdateScore(const GroupTable& groups) {
     for (const auto& [id, group] : groups) {
         const int32_t s = CalcScore(*group);
         for (const auto& [pos, cell] : group->GetCells()) SendCellScore(pos, s, cell->HasElement());
-        total = static_cast<int32_t>(static_cast<uint32_t>(total) + static_cast<uint32_t>(s));
+        total = Engine::WrapAdd(total, s);
     }
     SendTotalScore(total);
     _sumScore = total;
@@ -109,7 +105,7 @@ CellData* PlayHint::GetCellAt(int32_t x, int32_t y, bool isPre) const {
 void PlayHint::DealGroup(CellData* cell, bool onlyLeftAndDown, bool isPre) {
     const int32_t x = cell->PosX();
     const int32_t y = cell->PosY();
-    const CellPos around[4] = {{x, y - 1}, {x - 1, y}, {x, y + 1}, {x + 1, y}};
+    const auto around = NeighboursOf(x, y, NeighbourOrder::DownLeftUpRight);
     const int32_t looked = onlyLeftAndDown ? 2 : 4;
     for (int32_t i = 0; i < looked; ++i) {
         CellData* n = GetCellAt(around[i].X, around[i].Y, isPre);
@@ -178,7 +174,7 @@ void PlayHint::DealNullCellRound(CellData* cell, bool isPre) {
     if (!group || group->IsNullCellGroup()) return;
     const int32_t x = cell->PosX();
     const int32_t y = cell->PosY();
-    const CellPos around[4] = {{x, y - 1}, {x - 1, y}, {x, y + 1}, {x + 1, y}};
+    const auto around = NeighboursOf(x, y, NeighbourOrder::DownLeftUpRight);
     for (const CellPos& p : around) {
         CellData* n = GetCellAt(p.X, p.Y, isPre);
         if (n && !n->HasElement()) group->AddNullCell(n->Pos());
@@ -186,11 +182,11 @@ void PlayHint::DealNullCellRound(CellData* cell, bool isPre) {
 }
 
 void PlayHint::SendCellScore(const CellPos& pos, int32_t score, bool hasElement) {
-    Message::Messager::Dispatch(Message::MessageCmd::OnHintCellScoreChange, pos, score, hasElement);
+    Message::Messager::Dispatch<Message::MessageCmd::OnHintCellScoreChange>(pos, score, hasElement);
 }
 
 void PlayHint::SendTotalScore(int32_t total) {
-    Message::Messager::Dispatch(Message::MessageCmd::OnHintTotalScoreChange, total);
+    Message::Messager::Dispatch<Message::MessageCmd::OnHintTotalScoreChange>(total);
 }
 
 // ---- Trial placements and the placement hint ----
@@ -198,15 +194,13 @@ void PlayHint::SendTotalScore(int32_t total) {
 namespace {
 constexpr int32_t HintRowLimit = 20;
 constexpr int32_t NoScore = -10000;
-
-Store::PlayData* PlayRecord() { return Store::StoreRoot::Inst ? Store::StoreRoot::Inst->Play.get() : nullptr; }
 }  // namespace
 
 void PlayHint::ClearPreCells() {
     for (auto& cell : _preCellStore) {
         // Emptied without touching the element: it may have left the game since the trial.
         cell->Reload();
-        _cellDataPool.push_back(std::move(cell));
+        _cellDataPool.Push(std::move(cell));
     }
     _preCellStore.clear();
     _preCells.Clear();
@@ -220,14 +214,9 @@ void PlayHint::ReSet(const GroupTable& cellGroups) {
     }
     _preCellGroups.Clear();
     for (const auto& [id, group] : cellGroups) {
-        std::unique_ptr<CellGroupData> copy;
-        if (_groupData.empty()) {
-            copy = std::make_unique<CellGroupData>(*group, 4);
-        } else {
-            copy = std::move(_groupData.back());
-            _groupData.pop_back();
-            copy->Reload(*group);
-        }
+        std::unique_ptr<CellGroupData> copy =
+            _groupData.Take([&group](CellGroupData& reused) { reused.Reload(*group); },
+                            [&group] { return std::make_unique<CellGroupData>(*group, 4); });
         copy->Type = group->Type;
         _preCellGroups.Add(id, std::move(copy));
     }
@@ -235,14 +224,8 @@ void PlayHint::ReSet(const GroupTable& cellGroups) {
 }
 
 void PlayHint::AddData(const CellPos& pos, ElementData* elementData) {
-    std::unique_ptr<CellData> cell;
-    if (_cellDataPool.empty()) {
-        cell = std::make_unique<CellData>(pos.X, pos.Y);
-    } else {
-        cell = std::move(_cellDataPool.back());
-        _cellDataPool.pop_back();
-        cell->SetXY(pos.X, pos.Y);
-    }
+    std::unique_ptr<CellData> cell = _cellDataPool.Take([&pos](CellData& reused) { reused.SetXY(pos.X, pos.Y); },
+                                                        [&pos] { return std::make_unique<CellData>(pos.X, pos.Y); });
     cell->SetGroupId(-1);
     // The element stays in its waiting block and keeps its own parent: a trial cell is pooled scratch, and an
     // element must never point into it once the trial is over.
@@ -252,7 +235,7 @@ void PlayHint::AddData(const CellPos& pos, ElementData* elementData) {
     if (!_preCells.Add(pos, raw)) {
         // Two elements of one block on one cell cannot happen; keep the first.
         _preCellStore.back()->Reload();
-        _cellDataPool.push_back(std::move(_preCellStore.back()));
+        _cellDataPool.Push(std::move(_preCellStore.back()));
         _preCellStore.pop_back();
     }
 }
@@ -330,7 +313,7 @@ void PlayHint::RemoveNullCellRound(int32_t x, int32_t y, bool isPre) {
     CellData* board = _gridData->GetCellAt(x, y);
     if (!board || board->HasElement() || board->CellGroupId < 0) return;
     if (CellGroupData* own = PreGroup(board->CellGroupId); own && own->IsNullCellGroup()) own->RemoveCell(board);
-    const CellPos around[4] = {{x, y - 1}, {x - 1, y}, {x, y + 1}, {x + 1, y}};
+    const auto around = NeighboursOf(x, y, NeighbourOrder::DownLeftUpRight);
     for (const CellPos& p : around) {
         CellData* n = GetCellAt(p.X, p.Y, isPre);
         if (!n || !n->HasElement() || n->CellGroupId < 0) continue;
@@ -346,7 +329,7 @@ const PreFillResult& PlayHint::CalcGroupResult(const GroupTable& cellGroups, con
         }
     }
     _result.HasColorLink = LinkColorRound(preCells, cellGroups);
-    _result.Add = static_cast<int32_t>(static_cast<uint32_t>(_sumScore) - static_cast<uint32_t>(_lastTotalScore));
+    _result.Add = Engine::WrapSub(_sumScore, _lastTotalScore);
     return _result;
 }
 
@@ -416,9 +399,9 @@ void PlayHint::FindHint(BlockData* data, bool canRotate, bool rotateUnlock) {
 
     HintData.X = bestX;
     HintData.Y = limit;
-    HintData.Rotate = static_cast<int32_t>(static_cast<uint32_t>(data->RotateDir) + static_cast<uint32_t>(bestTurns));
+    HintData.Rotate = Engine::WrapAdd(data->RotateDir, bestTurns);
     HintData.Score = bestScore;
-    HintData.Add = static_cast<int32_t>(static_cast<uint32_t>(bestScore) - static_cast<uint32_t>(_lastTotalScore));
+    HintData.Add = Engine::WrapSub(bestScore, _lastTotalScore);
     HintData.RotateAdd = bestTurns;
     HintData.HasElim = bestX >= 0;
     HintData.HasLink = bestLink;
@@ -441,28 +424,28 @@ bool PlayHint::CanShowHint() {
         _showHint = false;
         return true;
     }
-    const Store::PlayData* play = PlayRecord();
+    const Store::PlayData* play = Store::StoreRoot::PlayRecord();
     const bool delay = play && play->IsPlayHintDelay;
     return _roundResult.MustRotate && !delay;
 }
 
 void PlayHint::UpdateForRound(int32_t lv, bool isNormalRound) {
     if (!isNormalRound) return;
-    Store::PlayData* play = PlayRecord();
+    Store::PlayData* play = Store::StoreRoot::PlayRecord();
     if (!play) {
         D::Error("[PlayHint] Play record is null");
         return;
     }
-    play->RoundAfterHintShow = static_cast<int32_t>(static_cast<uint32_t>(play->RoundAfterHintShow) + 1u);
+    play->RoundAfterHintShow = Engine::WrapAdd(play->RoundAfterHintShow, 1);
     if (lv > 4) return;
     if (GoodJobTypeRound == GoodJobType::Good) {
         play->NoHintRound = 0;
     } else if (GoodJobTypeRound == GoodJobType::Bad) {
-        play->NoHintRound = static_cast<int32_t>(static_cast<uint32_t>(play->NoHintRound) + 1u);
+        play->NoHintRound = Engine::WrapAdd(play->NoHintRound, 1);
     }
     const int32_t threshold = lv > 2 ? 3 : 2;
     if (play->NoHintRound >= threshold && !play->IsPlayHintDelay) {
-        play->HintShowNum = static_cast<int32_t>(static_cast<uint32_t>(play->HintShowNum) + 1u);
+        play->HintShowNum = Engine::WrapAdd(play->HintShowNum, 1);
         play->RoundAfterHintShow = -1;
         play->NoHintRound = 0;
         _showHint = true;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/pool/InfoPool.h"
 #include "puzzle/model/CellData.h"
 #include "puzzle/model/CellGroupData.h"
 #include "puzzle/model/GridData.h"
@@ -23,7 +24,8 @@ public:
 
     using PreCellMap = OrderedMap<CellPos, CellData*, CellPosHash>;
 
-    explicit PlayHint(GridData* gridData);
+    // The grid is required and outlives the hint (both belong to the facade).
+    explicit PlayHint(GridData& gridData);
     ~PlayHint();
     PlayHint(const PlayHint&) = delete;
     PlayHint& operator=(const PlayHint&) = delete;
@@ -106,18 +108,18 @@ private:
     static void SendCellScore(const CellPos& pos, int32_t score, bool hasElement);
     static void SendTotalScore(int32_t total);
 
-    GridData* _gridData;
+    GridData* const _gridData;  // never null: taken from a reference
     int32_t _xSpan;
     int32_t _ySpan;
     GroupTable _preCellGroups{8};
     OrderedMap<CellPos, CellData*, CellPosHash> _preCells{4};
-    std::vector<std::unique_ptr<CellGroupData>> _groupData;
+    Pool::InfoPool<CellGroupData> _groupData{4};
     int32_t _lastTotalScore = 0;
     int32_t _sumScore = 0;
 
     // Trial cells in use (in _preCells) and free ones for reuse.
     std::vector<std::unique_ptr<CellData>> _preCellStore;
-    std::vector<std::unique_ptr<CellData>> _cellDataPool;
+    Pool::InfoPool<CellData> _cellDataPool;
     Data::Play::PreFillResult _result;
     RoundResult _roundResult;
     int32_t _lastX = -1;

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "puzzle/model/Neighbours.h"
 #include "puzzle/model/PlayDataDefine.h"
 
 namespace Data::Play {
 
-PlayMatch::PlayMatch(GridData* gridData)
-    : _gridData(gridData),
-      _xSpan(gridData ? gridData->XSpan : 0),
-      _ySpan(gridData ? gridData->YSpan : 0),
+PlayMatch::PlayMatch(GridData& gridData)
+    : _gridData(&gridData),
+      _xSpan(gridData.XSpan),
+      _ySpan(gridData.YSpan),
       _flags(static_cast<size_t>(_xSpan * _ySpan), false) {}
 
 void PlayMatch::ClearFlags() { std::fill(_flags.begin(), _flags.end(), false); }
@@ -58,7 +59,7 @@ void PlayMatch::GetConnectBlanks(CellSet& set, CellData* cell) {
     SetFlag(cell->PosX(), cell->PosY());
     const int32_t x = cell->PosX();
     const int32_t y = cell->PosY();
-    const CellPos around[4] = {{x + 1, y}, {x, y + 1}, {x - 1, y}, {x, y - 1}};
+    const auto around = NeighboursOf(x, y, NeighbourOrder::RightUpLeftDown);
     for (const CellPos& p : around) {
         CellData* n = _gridData->GetCellAt(p.X, p.Y);
         if (!n || Flag(p.X, p.Y) || set.ContainsKey(p)) continue;

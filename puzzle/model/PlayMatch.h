@@ -18,7 +18,8 @@ class PlayMatch {
 public:
     using ComboList = std::vector<std::shared_ptr<CellSet>>;
 
-    explicit PlayMatch(GridData* gridData);
+    // The grid is required and outlives the match search (both belong to the facade).
+    explicit PlayMatch(GridData& gridData);
 
     // Clears the flags and both results (new game).
     void Reload();
@@ -38,7 +39,7 @@ private:
     void SetFlag(int32_t x, int32_t y) { _flags[static_cast<size_t>(x * _ySpan + y)] = true; }
     void ClearFlags();
 
-    GridData* _gridData;
+    GridData* const _gridData;  // never null: taken from a reference
     int32_t _xSpan;
     int32_t _ySpan;
     std::vector<bool> _flags;

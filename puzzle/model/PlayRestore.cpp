@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "framework/app/Registry.h"
 #include "framework/config/ConfBlockShape.h"
 #include "framework/config/ConfLineUpBlock.h"
 #include "framework/log/D.h"
@@ -15,7 +16,6 @@
 
 namespace Data::Play {
 namespace {
-Store::PlayData* PlayRecord() { return Store::StoreRoot::Inst ? Store::StoreRoot::Inst->Play.get() : nullptr; }
 
 template <typename E>
 bool InRange(E value, E low, E high) {
@@ -27,13 +27,13 @@ bool InRange(E value, E low, E high) {
 constexpr int32_t MaxBlockElements = BlockData::BlockSpan * BlockData::BlockSpan;
 }  // namespace
 
-PlayRestore::PlayRestore(GridData* gridData, BlockPanelData* panel, BlockGenerator* generator)
-    : _gridData(gridData), _panel(panel), _generator(generator) {
+PlayRestore::PlayRestore(GridData& gridData, BlockPanelData& panel, BlockGenerator& generator)
+    : _gridData(&gridData), _panel(&panel), _generator(&generator) {
     _blockIds.reserve(15);
 }
 
 std::optional<PlayToken> PlayRestore::ReadToken() const {
-    const Store::PlayData* play = PlayRecord();
+    const Store::PlayData* play = Store::StoreRoot::PlayRecord();
     if (!play) return std::nullopt;
     PlayToken token;
     try {
@@ -46,7 +46,7 @@ std::optional<PlayToken> PlayRestore::ReadToken() const {
 }
 
 void PlayRestore::Save(bool isSkip) {
-    Store::PlayData* play = PlayRecord();
+    Store::PlayData* play = Store::StoreRoot::PlayRecord();
     if (!play) {
         D::Error("[PlayRestore] Play record is null");
         return;
@@ -214,3 +214,8 @@ bool PlayRestore::Restore() {
 }
 
 }  // namespace Data::Play
+
+namespace {
+// Back to a fresh process between tests (the composition root runs it at release).
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("PlayRestore AppVersion", [] { Data::Play::PlayRestore::AppVersion = BLOCKPUZZLE_VERSION; });
+}  // namespace

@@ -17,7 +17,8 @@ class GridData;
 // not fit this board and configuration counts as no saved game.
 class PlayRestore {
 public:
-    PlayRestore(GridData* gridData, BlockPanelData* panel, BlockGenerator* generator);
+    // Every collaborator is required and outlives the restore (all belong to the facade).
+    PlayRestore(GridData& gridData, BlockPanelData& panel, BlockGenerator& generator);
 
     void Init() {}
     // isSkip only marks the token as holding no game.
@@ -42,9 +43,10 @@ public:
 private:
     std::string ValidateBlock(const BlockToken& block, bool onBoard, std::vector<bool>& taken) const;
 
-    GridData* _gridData;
-    BlockPanelData* _panel;
-    BlockGenerator* _generator;
+    // Never null: taken from references.
+    GridData* const _gridData;
+    BlockPanelData* const _panel;
+    BlockGenerator* const _generator;
     std::vector<int32_t> _blockIds;
 };
 

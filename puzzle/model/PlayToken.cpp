@@ -1,5 +1,6 @@
 #include "puzzle/model/PlayToken.h"
 
+#include "engine/math/Wrap32.h"
 #include "puzzle/model/BlockData.h"
 #include "puzzle/model/ElementData.h"
 
@@ -38,8 +39,8 @@ void ReadBlock(const Json& in, const char* key, BlockToken& out) {
 
 void ElementToken::Mapping(const ElementData& elem, const CellPos& startPos) {
     ElemType = elem.Type;
-    PosX = static_cast<int32_t>(static_cast<uint32_t>(elem.PosX) - static_cast<uint32_t>(startPos.X));
-    PosY = static_cast<int32_t>(static_cast<uint32_t>(elem.PosY) - static_cast<uint32_t>(startPos.Y));
+    PosX = Engine::WrapSub(elem.PosX, startPos.X);
+    PosY = Engine::WrapSub(elem.PosY, startPos.Y);
     SubType = elem.SubType;
     Color = elem.Color;
     Round = elem.Round;

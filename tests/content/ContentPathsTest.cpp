@@ -11,19 +11,16 @@
 #include "framework/sound/SoundIndex.h"
 #include "tests/fixtures/ConfigBuilder.h"
 #include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/GameFixture.h"
 #include "tools/soundgen/SoundNames.h"
 
 namespace {
 
-class ContentPathsTest : public EngineFixture {
+class ContentPathsTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         ASSERT_TRUE(ConfigBuilder::FromContent().Load());
-    }
-    void TearDown() override {
-        Config::Configs::Release();
-        EngineFixture::TearDown();
     }
 };
 

@@ -47,7 +47,8 @@ TEST_F(AppIntegrationTest, ExitCodesAndUsage) {
     const Case cases[] = {
         {{"--headless", "--frames", "120", "--data-dir", data}, 0, "", ""},
         {{"--help"}, 0, "Usage: blockpuzzle", ""},
-        {{"--version"}, 0, "blockpuzzle ", ""},
+        // Start-up and push rules compare the installed version with 1.3.0: below it every install is a legacy one.
+        {{"--version"}, 0, "blockpuzzle 1.3.0", ""},
         {{"--bogus"}, 2, "", "Usage: blockpuzzle"},
         {{"--frames", "-3"}, 2, "", "Usage: blockpuzzle"},
         {{"--headless", "--log", (dir / "missing" / "x.log").string()}, 2, "", "cannot open the log file"},

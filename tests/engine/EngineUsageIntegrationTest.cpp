@@ -54,8 +54,7 @@ TEST_F(EngineUsage, PlayViewsAnimateDragAndDrawTogether) {
     AddSprite("floor", Solid(kGreen), {-3, 1, 0}, "UI", 199);
     SpriteRenderer* fader = AddSprite("fader", Solid(kWhite), {-3, 1, 0}, "UI", 210);
     int fadeDone = 0;
-    Tweens::ToAlpha([fader] { return fader->color(); }, [fader](Color c) { fader->SetColor(c); }, 0.0f, 0.2f)
-        .SetTarget(fader)
+    Tweens::ToAlpha(fader, [fader] { return fader->color(); }, [fader](Color c) { fader->SetColor(c); }, 0.0f, 0.2f)
         .OnComplete([&] { ++fadeDone; });
     // ... and a half fade through the sprite shortcut.
     SpriteRenderer* half = AddSprite("half", Solid(kWhite), {0, 1, 0}, "UI", 210);
@@ -75,14 +74,13 @@ TEST_F(EngineUsage, PlayViewsAnimateDragAndDrawTogether) {
     grayed->SetMaterial(Material::Gray());
     float curGray = 0.0f;
     MaterialPropertyBlock grayBlock;
-    Tweens::To([&] { return curGray; },
+    Tweens::To(grayed, [&] { return curGray; },
                [&](float g) {
                    curGray = g;
                    grayBlock.SetFloat(Material::GrayProperty, g);
                    grayed->SetPropertyBlock(grayBlock);
                },
-               1.0f, 0.25f)
-        .SetTarget(grayed);
+               1.0f, 0.25f);
 
     // ---- a rising row seen through the board's mask ----
     GameObject* maskObject = GameObject::Create("boardMask");

@@ -117,7 +117,9 @@ TEST_F(CameraTest, MainIsTheFirstLiveCameraAndTheDefaultStandsIn) {
 
 // ---- sorting layers, materials ---------------------------------------------------------------------------
 
-TEST(SortingLayers, BuiltInOrderAndUnknownNames) {
+using SortingLayersTest = EngineFixture;
+
+TEST_F(SortingLayersTest, BuiltInOrderAndUnknownNames) {
     EXPECT_LT(SortingLayers::ValueOf("Default"), SortingLayers::ValueOf("UI"));
     EXPECT_LT(SortingLayers::ValueOf("UI"), SortingLayers::ValueOf("UITop"));
     LogCapture log;

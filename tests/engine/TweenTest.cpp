@@ -148,7 +148,7 @@ TEST_F(TweenTest, LoopsRestartOrYoyo) {
         float value = 0.0f;
         int steps = 0;
         int completes = 0;
-        Tween tw = Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+        Tween tw = Tweens::To(nullptr, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
                        .SetEase(Ease::Linear)
                        .SetLoops(c.loops, c.type)
                        .OnStepComplete([&] { ++steps; })
@@ -250,9 +250,9 @@ TEST_F(TweenTest, KillByTargetObjectOrId) {
     float value = 0.0f;
     Tween a1 = Tweens::MoveLocalX(a->transform(), 1.0f, 1.0f);
     Tween a2 = Tweens::Scale(a->transform(), 2.0f, 1.0f);
-    Tween aPart = Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f).SetTarget(part);
+    Tween aPart = Tweens::To(part, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
     Tween bMove = Tweens::MoveLocalX(b->transform(), 1.0f, 1.0f);
-    Tween byId = Tweens::To([&] { return value; }, [&](float v) { value = v; }, 2.0f, 1.0f).SetId(&counter);
+    Tween byId = Tweens::To(nullptr, [&] { return value; }, [&](float v) { value = v; }, 2.0f, 1.0f).SetId(&counter);
 
     EXPECT_TRUE(Tweens::IsTweening(a->transform()));
     EXPECT_EQ(Tweens::Kill(a->transform()), 2);
@@ -285,12 +285,43 @@ TEST_F(TweenTest, TweenOfADestroyedObjectStopsQuietly) {
     EXPECT_EQ(log, std::vector<std::string>{"seq complete"});
 }
 
+// A pooled-view stand-in: the custom tween's setter writes into the component itself.
+struct CounterView : Engine::Component {
+    float shown = 0.0f;
+};
+
+TEST_F(TweenTest, CustomTweenOfADestroyedOwnerStopsAndKillByOwnerFindsIt) {
+    auto* view = GameObject::Create("view")->AddComponent<CounterView>();
+    Engine::Ref<CounterView> ref = view;
+    // The lambdas go through the handle; the owner argument makes the tween stop with the view.
+    auto get = [ref] { return ref ? ref->shown : 0.0f; };
+    auto set = [ref](float v) {
+        if (ref) ref->shown = v;
+    };
+    Tween running = Tweens::To(view, get, set, 1.0f, 1.0f).OnComplete(Note("complete"));
+    Tween killed = Tweens::To(view, get, set, 2.0f, 1.0f);
+    Tween moving = Tweens::MoveLocalX(view->transform(), 5.0f, 1.0f).OnComplete(Note("move complete"));
+    StepFrames(1, kQuarter);
+    EXPECT_GT(view->shown, 0.0f);
+    EXPECT_EQ(Tweens::Kill(view->gameObject()), 3);  // kill by the owner's object
+    EXPECT_FALSE(killed.IsActive());
+
+    running = Tweens::To(view, get, set, 1.0f, 1.0f).OnComplete(Note("complete"));
+    moving = Tweens::MoveLocalX(view->transform(), 5.0f, 1.0f).OnComplete(Note("move complete"));
+    GameObject::Destroy(view->gameObject());
+    StepFrames(6, kQuarter);  // the sanitizer build fails here if a tween touches the freed view
+    EXPECT_FALSE(running.IsActive());
+    EXPECT_FALSE(moving.IsActive());
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(TweenTest, SequenceRunsItemsInTimelineOrder) {
     Transform* t = NewObject();
     float v = 0.0f;
     Sequence seq = Tweens::NewSequence();
     seq.Append(Tweens::MoveLocalX(t, 1.0f, 0.5f).OnStart(Note("A start")).OnComplete(Note("A done")))
-        .Join(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.25f).OnComplete(Note("B done")))
+        .Join(Tweens::To(nullptr, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.25f)
+                  .OnComplete(Note("B done")))
         .AppendInterval(0.25f)
         .AppendCallback(Note("callback"))
         .Append(Tweens::MoveLocalY(t, 2.0f, 0.5f).OnStart(Note("C start")).OnComplete(Note("C done")));
@@ -455,14 +486,15 @@ TEST_F(TweenTest, WaypointPathsByLengthOrGivenLegTimes) {
 
 TEST_F(TweenTest, ColourAndAlphaThroughGetterAndSetter) {
     Color c = Color::white();
-    Tweens::To([&] { return c; }, [&](Color x) { c = x; }, Color(0.0f, 0.0f, 1.0f, 1.0f), 1.0f).SetEase(Ease::Linear);
+    Tweens::To(nullptr, [&] { return c; }, [&](Color x) { c = x; }, Color(0.0f, 0.0f, 1.0f, 1.0f), 1.0f)
+        .SetEase(Ease::Linear);
     StepFrames(2, kQuarter);
     EXPECT_FLOAT_EQ(c.r, 0.5f);
     EXPECT_FLOAT_EQ(c.b, 1.0f);
     Tweens::KillAll();
 
     Color d(1.0f, 0.5f, 0.25f, 0.3f);
-    Tweens::ToAlpha([&] { return d; }, [&](Color x) { d = x; }, 1.0f, 0.6f).SetLoops(-1, LoopType::Yoyo);
+    Tweens::ToAlpha(nullptr, [&] { return d; }, [&](Color x) { d = x; }, 1.0f, 0.6f).SetLoops(-1, LoopType::Yoyo);
     d.r = 0.0f;  // channels other than alpha are not the tween's
     StepFrames(3, 0.2f);
     EXPECT_FLOAT_EQ(d.a, 1.0f);

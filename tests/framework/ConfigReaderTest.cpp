@@ -14,6 +14,7 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/config/ConfigReadError.h"
 #include "framework/config/Configs.h"
+#include "tests/fixtures/GameFixture.h"
 #include "tests/fixtures/LogCapture.h"
 
 namespace {
@@ -49,11 +50,7 @@ struct Bytes {
 
 Bytes HintRow(int32_t id, int32_t score) { return Bytes().Int(id).Int(score); }
 
-class ConfigReader : public ::testing::Test {
-protected:
-    void SetUp() override { Configs::Release(); }
-    void TearDown() override { Configs::Release(); }
-};
+class ConfigReader : public GameFixture {};
 
 TEST_F(ConfigReader, EdgeCases) {
     struct Case {

@@ -14,6 +14,7 @@
 #include "framework/config/ConfigWriter.h"
 #include "framework/config/Configs.h"
 #include "tests/fixtures/ConfigBuilder.h"
+#include "tests/fixtures/GameFixture.h"
 
 namespace {
 using namespace Config;
@@ -70,10 +71,8 @@ struct Golden {
     }
 };
 
-class ConfigTool : public ::testing::Test {
+class ConfigTool : public GameFixture {
 protected:
-    void SetUp() override { Configs::Release(); }
-    void TearDown() override { Configs::Release(); }
 
     static std::vector<unsigned char> Write(const char* table, const json& rows) {
         std::vector<unsigned char> block;

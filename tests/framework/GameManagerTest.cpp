@@ -46,34 +46,23 @@
 #include "framework/util/DateTimeExtension.h"
 #include "tests/fixtures/EngineFixture.h"
 #include "tests/fixtures/FixedClock.h"
+#include "tests/fixtures/GameFixture.h"
 #include "tests/fixtures/TempDataDir.h"
 
 namespace {
 
-class GameManagerTest : public EngineFixture {
+class GameManagerTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         GameManager::OnStep = [this](int32_t step, int64_t frame) { steps.emplace_back(step, frame); };
     }
     void TearDown() override {
-        ShutDown();
         GameManager::OnStep = nullptr;
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
-    // The end of a run: the scene goes, then every manager start-up made.
-    void ShutDown() {
-        Engine::Reset();
-        Logic::Play::PlayManager::Release();
-        Data::DataManager::Release();
-        Pfx::EffectViewManager::Release();
-        Platform::Analyze::AnalyzeMgr::Release();
-        Data::EnvDataManager::Release();
-        Sound::VibrateManager::Release();
-        Store::StoreManager::Release();
-        Config::ConfigManager::Release();
-        Config::Configs::Release();
-    }
+    // The end of a run: every manager start-up made, then the scene.
+    void ShutDown() { ReleaseGame(); }
     // The run is paused (the store is written) and ends; a new run starts over the same data folder.
     GameManager* Relaunch() {
         Engine::SetPaused(true);

@@ -14,6 +14,7 @@
 #include "framework/util/InputListener.h"
 #include "framework/util/TapListener.h"
 #include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/GameFixture.h"
 
 using Engine::EventSystem;
 using Engine::PointerEventData;
@@ -159,17 +160,7 @@ TEST(ActionListTest, HandlersAddedOrRemovedDuringInvokeWaitForTheNextOne) {
 
 // ---- click and tap listeners ----
 
-class ListenerTest : public EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Message::Messager::Clear();
-    }
-    void TearDown() override {
-        Message::Messager::Clear();
-        EngineFixture::TearDown();
-    }
-};
+class ListenerTest : public GameFixture {};
 
 TEST_F(ListenerTest, ClickListenerHearsClicksButNotDrags) {
     Engine::GameObject* button = Engine::GameObject::Create("Button");

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Loop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "framework/message/MessageArgs.h"
 #include "framework/message/MessageCmd.h"
 #include "framework/message/Messager.h"
 #include "puzzle/model/CellPos.h"
 #include "puzzle/model/PlayEnums.h"
+#include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/GameFixture.h"
 #include "tests/fixtures/LogCapture.h"
 
 namespace {
@@ -38,14 +44,13 @@ struct Scores {
 int32_t freeCalls = 0;
 void FreeOnUpdate() { ++freeCalls; }
 
-class MessagerTest : public ::testing::Test {
+class MessagerTest : public GameFixture {
 protected:
     void SetUp() override {
-        Messager::Clear();
+        GameFixture::SetUp();
         calls.clear();
         freeCalls = 0;
     }
-    void TearDown() override { Messager::Clear(); }
 };
 
 constexpr auto Cmd = MessageCmd::OnUpdate;
@@ -205,6 +210,106 @@ TEST_F(MessagerTest, HandlerFailureEndsTheDispatch) {
     Messager::Add(Cmd, &b, &Listener::OnUpdate);
     EXPECT_THROW(Messager::Dispatch(Cmd), std::runtime_error);
     EXPECT_EQ(calls, std::vector<std::string>{"a"});
+}
+
+std::vector<std::string> freeIds;
+void FreeOnUserId(const std::string& id, const int32_t& plays) { freeIds.push_back(id + ":" + std::to_string(plays)); }
+
+TEST_F(MessagerTest, FreeHandlerWithReferenceParametersIsHeardAndOthersJoin) {
+    // Parameters by const reference are the same signature as by value, for free and member handlers alike.
+    freeIds.clear();
+    Scores s;
+    const auto cmd = MessageCmd::OnAutoPlayReplay;
+    Messager::Add(cmd, &FreeOnUserId);
+    Messager::Add(cmd, &s, &Scores::OnUserId);
+    Messager::Dispatch(cmd, std::string("user"), int32_t{3});
+    EXPECT_EQ(freeIds, std::vector<std::string>{"user:3"});
+    EXPECT_EQ(s.got, (std::vector<std::pair<int32_t, int32_t>>{{4, 3}}));
+    Messager::Remove(cmd, &FreeOnUserId);
+    EXPECT_EQ(Messager::Count(cmd), 1);
+}
+
+TEST_F(MessagerTest, RefusedHandlerDoesNotBlockTheMessage) {
+    LogCapture log;
+    Scores s;
+    Listener a{"a", {}};
+    const auto cmd = MessageCmd::OnNewScoreChange;
+    Messager::Add(cmd, &a, &Listener::OnUpdate);  // first in: the list takes no arguments
+    Messager::Remove(cmd, &a, &Listener::OnUpdate);
+    Messager::Add(cmd, &s, &Scores::OnNewScoreChange);
+    Messager::Add(cmd, &a, &Listener::OnUpdate);  // refused: other signature
+    EXPECT_TRUE(log.Contains("Add to OnNewScoreChange refused"));
+    Messager::Add(cmd, &s, &Scores::OnNewScoreChange);
+    Messager::Dispatch(cmd, int32_t{1}, int32_t{2});
+    EXPECT_EQ(s.got.size(), 2u);
+}
+
+// Compile-time checks of the typed forms: a mismatch is not a candidate at all, so it cannot compile.
+template <MessageCmd C, typename... A>
+concept TypedDispatchCompiles = requires(const A&... a) { Messager::Dispatch<C>(a...); };
+template <MessageCmd C, typename M>
+concept TypedAddCompiles = requires(Scores* s, M m) { Messager::Add<C>(s, m); };
+
+static_assert(TypedDispatchCompiles<MessageCmd::OnNewScoreChange, int32_t, int32_t>);
+static_assert(!TypedDispatchCompiles<MessageCmd::OnNewScoreChange, int32_t>);
+static_assert(!TypedDispatchCompiles<MessageCmd::OnNewScoreChange, double, int32_t>);
+static_assert(!TypedDispatchCompiles<MessageCmd::OnPlayRecordTimeChange, double, int32_t>);
+static_assert(TypedDispatchCompiles<MessageCmd::OnAutoPlayReplay, std::string, int32_t>);
+static_assert(!TypedDispatchCompiles<MessageCmd::OnAutoPlayReplay, const char*, int32_t>);
+static_assert(!TypedDispatchCompiles<MessageCmd::OnUpdate, int32_t>);
+static_assert(TypedAddCompiles<MessageCmd::OnNewScoreChange, decltype(&Scores::OnNewScoreChange)>);
+static_assert(TypedAddCompiles<MessageCmd::OnAutoPlayReplay, decltype(&Scores::OnUserId)>);
+static_assert(!TypedAddCompiles<MessageCmd::OnUpdate, decltype(&Scores::OnNewScoreChange)>);
+
+TEST_F(MessagerTest, TypedFormsDeliver) {
+    Scores s;
+    Messager::Add<MessageCmd::OnNewScoreChange>(&s, &Scores::OnNewScoreChange);
+    Messager::Dispatch<MessageCmd::OnNewScoreChange>(int32_t{7}, int32_t{9});
+    freeIds.clear();
+    Messager::Add<MessageCmd::OnAutoPlayReplay>(&FreeOnUserId);
+    Messager::Dispatch<MessageCmd::OnAutoPlayReplay>(std::string("u"), int32_t{1});
+    EXPECT_EQ(s.got, (std::vector<std::pair<int32_t, int32_t>>{{7, 9}}));
+    EXPECT_EQ(freeIds, std::vector<std::string>{"u:1"});
+    Messager::Remove<MessageCmd::OnNewScoreChange>(&s, &Scores::OnNewScoreChange);
+    Messager::Remove<MessageCmd::OnAutoPlayReplay>(&FreeOnUserId);
+    EXPECT_EQ(Messager::Count(MessageCmd::OnNewScoreChange), 0);
+    EXPECT_EQ(Messager::Count(MessageCmd::OnAutoPlayReplay), 0);
+}
+
+// A component that listens on the bus and forgets to Remove.
+struct ForgetfulView : Engine::Component {
+    int32_t* heard = nullptr;
+    void OnUpdateMsg() { ++*heard; }
+};
+
+using MessagerLifetimeTest = GameFixture;
+
+TEST_F(MessagerLifetimeTest, HandlerOfADestroyedComponentIsSkippedDroppedAndLogged) {
+    LogCapture log;
+    int32_t heardA = 0, heardB = 0;
+    auto* a = Engine::GameObject::Create("a")->AddComponent<ForgetfulView>();
+    auto* b = Engine::GameObject::Create("b")->AddComponent<ForgetfulView>();
+    a->heard = &heardA;
+    b->heard = &heardB;
+    Messager::Add(Cmd, a, &ForgetfulView::OnUpdateMsg);
+    Messager::Add(Cmd, b, &ForgetfulView::OnUpdateMsg);
+    Messager::Dispatch(Cmd);
+    Engine::GameObject::Destroy(a->gameObject());
+    EngineFixture::StepFrames(1);  // frees a (and its component) at the end of the frame
+    log.lines.clear();
+    heardB = 0;
+    Messager::Dispatch(Cmd);  // the sanitizer build fails here if a's freed memory is touched
+    Messager::Dispatch(Cmd);
+    EXPECT_EQ(heardA, 1);
+    EXPECT_EQ(heardB, 2);
+    EXPECT_EQ(Messager::Count(Cmd), 1);
+    const auto warnings = std::count_if(log.lines.begin(), log.lines.end(), [](const LogCapture::Line& l) {
+        return l.level == Engine::LogLevel::Warning && l.text.find("OnUpdate") != std::string::npos;
+    });
+    EXPECT_EQ(warnings, 1);
+    // Removing through the live one still works; the dead one is gone.
+    Messager::Remove(Cmd, b, &ForgetfulView::OnUpdateMsg);
+    EXPECT_EQ(Messager::Count(Cmd), 0);
 }
 
 TEST(MessageCmd, ValuesAndNames) {

@@ -14,6 +14,7 @@
 #include "framework/pool/TypePool.h"
 #include "framework/pool/ViewCache.h"
 #include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/GameFixture.h"
 
 namespace {
 
@@ -35,12 +36,8 @@ struct TrialCell : Cell {};
 
 class View : public Engine::Component {};
 
-class PoolTest : public EngineFixture {
+class PoolTest : public GameFixture {
 protected:
-    void TearDown() override {
-        Pool::StackFactory<Counter>::Clear();
-        EngineFixture::TearDown();
-    }
     // The resource function of the view pools: a new object with a View under parent.
     static GameObject* MakeView(Engine::Transform* parent) {
         GameObject* o = GameObject::Create("View", parent);

@@ -7,6 +7,7 @@
 #include "framework/random/RandomSystem.h"
 #include "framework/store/StoreRoot.h"
 #include "framework/store/StoreSerializer.h"
+#include "tests/fixtures/GameFixture.h"
 #include "tests/fixtures/ScopedStoreRoot.h"
 
 namespace {
@@ -14,10 +15,12 @@ using Data::Random::RandomDataManager;
 using Store::StoreRoot;
 using Utils::RandomDefine;
 
-class RandomDataManagerTest : public ::testing::Test {
+class RandomDataManagerTest : public GameFixture {
 protected:
-    void SetUp() override { RandomDataManager::Create(); }
-    void TearDown() override { RandomDataManager::Release(); }
+    void SetUp() override {
+        GameFixture::SetUp();
+        App::Registry::Create<RandomDataManager>();
+    }
     static std::vector<int32_t> Draw(int n) {
         std::vector<int32_t> out;
         for (int i = 0; i < n; ++i) out.push_back(RandomDefine::GetPlayRandom("test", 0, 1000));

@@ -15,6 +15,7 @@
 #include "framework/store/StoreRoot.h"
 #include "tests/fixtures/ConfigBuilder.h"
 #include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/GameFixture.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/ScopedStoreRoot.h"
 
@@ -23,18 +24,12 @@ namespace {
 using Sound::SoundIndex;
 using Sound::SoundManager;
 
-class SoundManagerTest : public EngineFixture {
+class SoundManagerTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         Store::StoreRoot::Inst->Settings->IsAudio = true;
         Engine::Audio::SetPlayListener([this](const Engine::AudioClip& clip, float) { played.push_back(clip.name()); });
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Config::Configs::Release();
-        Sound::VibrateManager::Release();
-        Sound::VibrateManager::SetDevice(nullptr);
     }
     SoundManager* Make() {
         core = Engine::GameObject::Create("GameManager");

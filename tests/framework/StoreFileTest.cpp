@@ -14,6 +14,7 @@
 #include "framework/store/StoreManager.h"
 #include "framework/store/StoreRoot.h"
 #include "framework/store/StoreSerializer.h"
+#include "tests/fixtures/GameFixture.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/TempDataDir.h"
 
@@ -25,11 +26,11 @@ using Store::StoreKey;
 using Store::StoreManager;
 using Store::StoreRoot;
 
-class StoreFileTest : public ::testing::Test {
+class StoreFileTest : public GameFixture {
 protected:
     void TearDown() override {
-        StoreManager::Release();
         ::unsetenv(StoreKey::EnvironmentVariable);
+        GameFixture::TearDown();
     }
 
     std::string PathA() const { return _dir / "Store/AStoreData"; }

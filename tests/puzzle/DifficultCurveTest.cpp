@@ -11,6 +11,7 @@
 #include "puzzle/model/PlayDataFactory.h"
 #include "puzzle/model/RangeRandom.h"
 #include "puzzle/model/WeightRandom.h"
+#include "tests/fixtures/AsciiBoard.h"
 #include "tests/fixtures/ConfigBuilder.h"
 #include "tests/fixtures/DrawRecorder.h"
 #include "tests/fixtures/LogCapture.h"
@@ -245,11 +246,7 @@ TEST_F(DifficultCurveTest, YellowOnlyAfterOneWasPlacedOnLevelTwo) {
     EXPECT_TRUE(curve.CheckColor(static_cast<int32_t>(ItemColor::Yellow)));
 }
 
-BlockPtr OneColourBlock(ItemColor colour) {
-    std::vector<ElementPtr> elems{PlayDataFactory::CreateElement(ElementType::Color, 0, 0, 0, colour),
-                                  PlayDataFactory::CreateElement(ElementType::Color, 1, 0, 0, colour)};
-    return PlayDataFactory::CreateBlock(elems, 900, false, BirthType::Use, 2, GenType::Normal);
-}
+BlockPtr OneColourBlock(ItemColor colour) { return BlockFromOffsets({{0, 0}, {1, 0}}, colour, {.GroupId = 900, .ShapeId = 2}); }
 
 TEST_F(DifficultCurveTest, MiddleBlockColoursAreRedrawn) {
     Bind(1);

@@ -26,11 +26,9 @@ std::vector<std::string> Texts(const std::vector<ElementData*>& elems) {
     return out;
 }
 
-BlockPtr MakeBlock(std::vector<CellPos> offsets, ItemColor color = ItemColor::Red, int32_t groupId = 100,
+BlockPtr MakeBlock(const std::vector<CellPos>& offsets, ItemColor color = ItemColor::Red, int32_t groupId = 100,
                    SubType sub = SubType::None) {
-    std::vector<ElementPtr> elems;
-    for (const CellPos& p : offsets) elems.push_back(PlayDataFactory::CreateElement(ElementType::Color, p.X, p.Y, 0, color, sub));
-    return PlayDataFactory::CreateBlock(elems, groupId, false, BirthType::Use, 1, GenType::Normal);
+    return BlockFromOffsets(offsets, color, {.GroupId = groupId, .Sub = sub});
 }
 
 TEST_F(GridDataTest, ConstructionScanOrderAndInitialGroup) {

@@ -44,9 +44,7 @@ protected:
     // The board from rows, each element its own placed block.
     void Board(const std::vector<std::string>& rows) { AsciiBoard::Fill(*model->GridData, rows); }
     static BlockPtr Block(ItemColor colour, const std::vector<CellPos>& cells, int32_t shapeId = 2) {
-        std::vector<ElementPtr> elems;
-        for (const CellPos& c : cells) elems.push_back(PlayDataFactory::CreateElement(ElementType::Color, c.X, c.Y, 0, colour));
-        return PlayDataFactory::CreateBlock(elems, GroupIdCounter::Next(), false, BirthType::Use, shapeId, GenType::Normal);
+        return BlockFromOffsets(cells, colour, {.ShapeId = shapeId});
     }
     // What a deal looks like to the player.
     static std::string Describe(const BlockData& b) {

@@ -20,14 +20,12 @@ class PlayHintSearchTest : public PlayModelTest {
 protected:
     void Load(const std::vector<std::string>& rows) {
         grid = AsciiBoard::Build(rows);
-        hint = std::make_unique<PlayHint>(grid.get());
+        hint = std::make_unique<PlayHint>(*grid);
         hint->UpdateGroup();
     }
     // A block of colour elements at the given offsets.
     static BlockPtr Block(ItemColor colour, const std::vector<CellPos>& cells, bool isAlone = false) {
-        std::vector<ElementPtr> elems;
-        for (const CellPos& c : cells) elems.push_back(PlayDataFactory::CreateElement(ElementType::Color, c.X, c.Y, 0, colour));
-        return PlayDataFactory::CreateBlock(elems, GroupIdCounter::Next(), isAlone, BirthType::Use, 2, GenType::Normal);
+        return BlockFromOffsets(cells, colour, {.ShapeId = 2, .IsAlone = isAlone});
     }
     int32_t CountTrials(BlockData& block, bool canRotate = false, bool rotateUnlock = false) {
         g_trials = 0;

@@ -21,8 +21,8 @@ class PlayMatchTest : public PlayModelTest {
 protected:
     void Load(const std::vector<std::string>& rows) {
         grid = AsciiBoard::Build(rows);
-        hint = std::make_unique<PlayHint>(grid.get());
-        match = std::make_unique<PlayMatch>(grid.get());
+        hint = std::make_unique<PlayHint>(*grid);
+        match = std::make_unique<PlayMatch>(*grid);
         hint->UpdateGroup();
     }
     std::vector<std::vector<std::string>> Groups() const {

@@ -25,7 +25,6 @@ class PlayRestoreTest : public PlayModelTest {
 protected:
     void SetUp() override {
         PlayModelTest::SetUp();
-        PlayConfig::Reset();
         ASSERT_TRUE(ConfigBuilder::FromContent().Load());
         PlayDataDefine::Init(PlayCommonValues{7, 11, 2, 0});
         PlayRestore::AppVersion = "1.4.0";
@@ -35,17 +34,8 @@ protected:
         model->Reload();
         model->LoadLevelConfig(Config::ConfLevelUp::Get(1));
     }
-    void TearDown() override {
-        PlayDataManager::Release();
-        PlayRestore::AppVersion = BLOCKPUZZLE_VERSION;
-        PlayModelTest::TearDown();
-    }
     static BlockPtr Block(const std::vector<std::pair<CellPos, ItemColor>>& cells, int32_t shapeId) {
-        std::vector<ElementPtr> elems;
-        for (const auto& [c, colour] : cells) {
-            elems.push_back(PlayDataFactory::CreateElement(ElementType::Color, c.X, c.Y, 2, colour));
-        }
-        return PlayDataFactory::CreateBlock(elems, GroupIdCounter::Next(), false, BirthType::Use, shapeId, GenType::Normal);
+        return BlockFromOffsets(cells, {.ShapeId = shapeId, .BirthRound = 2});
     }
     Store::Json& Token() { return Store::StoreRoot::Inst->Play->PlayToken; }
     // A played position: dealt blocks on the board and in three slots.
@@ -142,8 +132,7 @@ TEST_F(PlayRestoreTest, EmptiedSlotTokenKeepsItsRotation) {
 }
 
 TEST_F(PlayRestoreTest, FinishedCountdownStaysFinished) {
-    std::vector<ElementPtr> elems{PlayDataFactory::CreateElement(ElementType::Color, 0, 0, 0, ItemColor::Red, SubType::Round)};
-    BlockPtr block = PlayDataFactory::CreateBlock(elems, GroupIdCounter::Next(), false, BirthType::Use, 1, GenType::Normal);
+    BlockPtr block = BlockFromOffsets({{0, 0}}, ItemColor::Red, {.Sub = SubType::Round});
     block->Elements[0]->SetRound(0);
     model->GridData->FillBlock(0, 0, block);
     BlockPtr running = Block({{{0, 0}, ItemColor::Blue}}, 1);

@@ -1,0 +1,4 @@
+// A downward include: allowed.
+#pragma once
+#include <string>
+#include "engine/Log.h"
