@@ -255,15 +255,22 @@ void PlayManager::GenerateManyBlock(bool hasStar, int32_t num, int32_t scoreBest
     // The two order draws belong to every deal, also one whose blocks the generator could not all make.
     const int32_t count = static_cast<int32_t>(_listGenerate.size());
     const int32_t first = Utils::RandomDefine::GetPlayRandom("FirstGeneratePos", 0, count);
-    if (count > 0) model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(first)]);
+    if (count > 0) {
+        model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(first)]);
+        PlayViews::AddBlockView(_listGenerate[static_cast<size_t>(first)].get());
+    }
     const int32_t order = Utils::RandomDefine::GetPlayRandom("UpdateGeneratePos", 0, 100);
     if (order < 50) {
         for (int32_t i = 0; i < count; ++i) {
-            if (i != first) model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(i)]);
+            if (i == first) continue;
+            model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(i)]);
+            PlayViews::AddBlockView(_listGenerate[static_cast<size_t>(i)].get());
         }
     } else {
         for (int32_t i = count - 1; i >= 0; --i) {
-            if (i != first) model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(i)]);
+            if (i == first) continue;
+            model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(i)]);
+            PlayViews::AddBlockView(_listGenerate[static_cast<size_t>(i)].get());
         }
     }
 }
