@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "control/data/AnalyzeDataManager.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/store/StoreRoot.h"
+#include "platform/game/AnalyzeMgr.h"
+#include "tests/fixtures/ScopedStoreRoot.h"
 #include "tests/fixtures/TestPages.h"
 
 namespace {
@@ -173,6 +177,42 @@ TEST_F(PageAnimationTest, ADestroyedSlidingPageGivesInputBack) {
     Engine::GameObject::Destroy(Page(UIType::Message)->gameObject());
     StepFrames(1);
     EXPECT_TRUE(InputOn());
+}
+
+}  // namespace
+
+namespace {
+
+// Every opening of a game page counts for analytics at its preparation, every finished closing at its clear.
+class GamePageAnalyticsTest : public PageAnimationTest {
+protected:
+    void SetUp() override {
+        PageAnimationTest::SetUp();
+        Data::Analyze::AnalyzeDataManager::Create();
+        Platform::Analyze::AnalyzeMgr::Create();
+    }
+    void TearDown() override {
+        Platform::Analyze::AnalyzeMgr::Release();
+        Data::Analyze::AnalyzeDataManager::Release();
+        PageAnimationTest::TearDown();
+    }
+    ScopedStoreRoot store;
+};
+
+TEST_F(GamePageAnalyticsTest, OpeningAndFinishedClosingAreCounted) {
+    const auto& operations = Store::StoreRoot::Inst->Analyze->UIOperateRound;
+    const size_t before = operations.size();
+    manager->OpenPage(UIType::Message);
+    ASSERT_EQ(operations.size(), before + 1);
+    EXPECT_EQ(operations.back(), static_cast<int32_t>(UIType::Message));
+    StepFrames(20);
+    manager->ClosePage(UIType::Message);
+    EXPECT_EQ(operations.size(), before + 1) << "the closing counts once the page has hidden";
+    StepFrames(14);
+    ASSERT_EQ(operations.size(), before + 2);
+    EXPECT_TRUE(Platform::Analyze::AnalyzeMgr::IsOpenPage(operations[before]));
+    EXPECT_FALSE(Platform::Analyze::AnalyzeMgr::IsOpenPage(operations.back()));
+    EXPECT_EQ(Platform::Analyze::AnalyzeMgr::GetUIid(operations.back()), static_cast<int32_t>(UIType::Message));
 }
 
 }  // namespace
