@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "framework/util/LocaleExtension.h"
 #include "platform/game/AnalyzeMgr.h"
+#include "puzzle/engine/PlayManager.h"
 #include "screens/core/BaseUI.h"
 #include "screens/core/UIManager.h"
 
@@ -116,8 +117,9 @@ void GameEndPage::OnClickReset() {
 void GameEndPage::OnMainPage() {
     if (IsClosing() || !UIManager::Instance) return;
     if (Platform::Analyze::AnalyzeMgr::Inst) Platform::Analyze::AnalyzeMgr::Inst->SendEndingEvent(0, true);
-    // The controller's save, the interstitial (source 2), the turn engine's and the controller's reloads and the
-    // game's final bookkeeping come here, in that order, once those managers are part of the build.
+    // The controller's save and the interstitial (source 2) come before the turn engine's reload, the
+    // controller's reload and the game's final bookkeeping after it, once those operations are part of the build.
+    if (Logic::Play::PlayManager::Instance) Logic::Play::PlayManager::Instance->Reload();
     UIManager::Instance->OpenPage(UIType::HomePanel);
     UIManager::Instance->ClosePage(CreateInfo.UIType);
 }

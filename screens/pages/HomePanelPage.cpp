@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "control/controller/LogicManager.h"
 #include "control/data/TimerDataManager.h"
 #include "engine/anim/Animation.h"
 #include "framework/message/Messager.h"
@@ -58,17 +59,22 @@ void HomePanelPage::RemoveEvent() {
 
 void HomePanelPage::OnClickPlayBtn() {
     if (UIManager::Instance) UIManager::Instance->ClosePage(UIType::HomePanel);
-    // Start-game mode starts or resumes a game through the game controller; resume mode re-arms the board's
-    // hint timer. Both wait for the controller and the board's hint call to be part of the build.
+    if (_isStartGame) {
+        // The play timer runs from here; the controller's StartGame (a saved game resumes, else a new one with a
+        // new seed) follows it once it is part of the controller.
+        if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->TimerStart();
+    }
+    // Resume mode re-arms the board's hint timer, and both modes ask for an interstitial (source 1), once the
+    // board's hint call and the advertisement manager are part of the build.
 }
 
 void HomePanelPage::OnLoadingEnd() { PlayPanelAnim(); }
 
 void HomePanelPage::OnForceEnterGame() {
     if (UIManager::Instance) UIManager::Instance->ClosePage(UIType::HomePanel);
-    // The controller's play timer starts before the level timer and the game after it, once the controller is
-    // part of the build. No advertisement on this road.
+    if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->TimerStart();
     if (Data::Timer::TimerDataManager::Instance) Data::Timer::TimerDataManager::Instance->StartLvTimer();
+    // The controller's StartGame follows once it is part of the controller. No advertisement on this road.
 }
 
 void HomePanelPage::PlayPanelAnim() {

@@ -1,5 +1,6 @@
 #include "screens/pages/MessageAnimationPage.h"
 
+#include "control/controller/LogicManager.h"
 #include "engine/Log.h"
 #include "engine/template/TemplateLoader.h"
 #include "framework/resource/ResManager.h"
@@ -38,8 +39,9 @@ void MessageAnimationPage::Prepare(const UI::PageArgs& args) {
                                  "\" has no animation; its picture stays still");
     }
     if (_ui->PanelAnimation) _ui->PanelAnimation->Play();
-    // A block drag in progress ends and the game controller's UIOpen lock is taken here once the controller is
-    // part of the build (held until Clear).
+    // A block drag in progress ends here once the controller has its drag operations. Input stays locked
+    // until the dialog has finished closing.
+    if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->SetOperateState(false, Logic::Play::ForbidReason::UIOpen);
 }
 
 void MessageAnimationPage::InAnimComplete() {
@@ -51,7 +53,7 @@ void MessageAnimationPage::Clear() {
     GamePage::Clear();
     _animation = nullptr;
     _anim = nullptr;
-    // The controller's UIOpen lock is lifted here, after the out-animation.
+    if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->SetOperateState(true, Logic::Play::ForbidReason::UIOpen);
 }
 
 void MessageAnimationPage::DropAnimation() {

@@ -13,6 +13,7 @@
 #include "presentation/effects/PfxDefine.h"
 #include "presentation/effects/PfxInfoFactory.h"
 #include "presentation/effects/PfxManager.h"
+#include "puzzle/engine/PlayManager.h"
 #include "screens/bindings/TopPanelUI.h"
 #include "screens/core/UIManager.h"
 
@@ -74,9 +75,8 @@ void TopPanelPage::RemoveEvent() {
 // ---- buttons --------------------------------------------------------------------------------------------------
 
 bool TopPanelPage::CanClick() const {
-    // A running turn holds the buttons too; the turn engine's running flag joins this test once the turn engine
-    // is part of the build.
-    return UIManager::Instance && UIManager::Instance->CanButton();
+    if (!UIManager::Instance || !UIManager::Instance->CanButton()) return false;
+    return !(Logic::Play::PlayManager::Instance && Logic::Play::PlayManager::Instance->IsRunning);
 }
 
 void TopPanelPage::OnClickShop() {

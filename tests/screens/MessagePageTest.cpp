@@ -131,15 +131,18 @@ TEST_F(MessagePageTest, AnimatedDialogKeepsItsPictureUntilItHasClosed) {
     StepSeconds(0.35f);
     EXPECT_TRUE(page->Anim()->isPlaying());
 
+    EXPECT_TRUE(controller->IsForbidden(Logic::Play::ForbidReason::UIOpen));
     const Engine::Ref<Engine::GameObject> kept(picture);
     Click(ui->YesButton.Get());
     EXPECT_EQ(yes, 1);
+    EXPECT_TRUE(controller->IsForbidden(Logic::Play::ForbidReason::UIOpen)) << "held through the out-animation";
     EXPECT_TRUE(page->IsOpening) << "sliding out";
     EXPECT_NE(kept.Get(), nullptr) << "the picture stays while the dialog slides out";
     StepSeconds(0.4f);
     EXPECT_FALSE(page->IsOpening);
     EXPECT_EQ(kept.Get(), nullptr);
     EXPECT_EQ(page->AnimationObject(), nullptr);
+    EXPECT_FALSE(controller->IsForbidden(Logic::Play::ForbidReason::UIOpen));
 }
 
 TEST_F(MessagePageTest, AnimatedDialogWithoutItsTemplateShowsWithoutAPicture) {

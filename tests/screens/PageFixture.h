@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "control/controller/LogicManager.h"
 #include "control/data/DataManager.h"
 #include "control/data/EnvDataManager.h"
 #include "engine/core/Screen.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/app/Registry.h"
 #include "framework/config/Configs.h"
+#include "puzzle/engine/PlayManager.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "presentation/effects/PfxManager.h"
 #include "screens/core/BasePage.h"
@@ -35,7 +37,7 @@
 
 // A page that only records its openings, standing in for a page that is not part of this test (or not part of
 // the game yet): the settings, shop and help pages behind the top bar's buttons.
-class RecordingPage : public UI::GamePage {
+class StandInPage : public UI::GamePage {
 public:
     void Prepare(const UI::PageArgs& args) override {
         GamePage::Prepare(args);
@@ -62,6 +64,9 @@ protected:
         App::Registry::Create<Data::EnvDataManager>();
         Data::Play::PlayDataDefine::Init();
         Data::DataManager::Create();
+        // The turn engine and the game controller, as start-up makes them.
+        App::Registry::Create<Logic::Play::PlayManager>();
+        controller = App::Registry::AddComponent<Logic::LogicManager>(Engine::GameObject::Create("GameManager"));
 
         Engine::Screen::SetSize(kWidth, kHeight);
         Engine::GameObject* cam = Engine::GameObject::Create("Main Camera");
@@ -80,7 +85,7 @@ protected:
         // Stand-ins first: the page table keeps the first description of a type.
         if (!standIns.empty()) MakeStandInContent();
         for (const auto& [type, binding] : standIns) {
-            screens->AddInfo({type, UI::UILayer::Dialog, UI::Core::UIPageClass::Of<RecordingPage>("RecordingPage"),
+            screens->AddInfo({type, UI::UILayer::Dialog, UI::Core::UIPageClass::Of<StandInPage>("StandInPage"),
                               UI::Core::UIBindingClass{binding, typeid(void), nullptr}, UI::UIPolicy::Default});
         }
         screens->LoadInfo();
@@ -121,7 +126,7 @@ protected:
     }
 
     // The stand-in page of a type (made on first use).
-    RecordingPage* StandIn(UI::UIType type) { return screens->GetPage<RecordingPage>(type); }
+    StandInPage* StandIn(UI::UIType type) { return screens->GetPage<StandInPage>(type); }
 
     template <class T>
     T* Open(UI::UIType type, const UI::PageArgs& args = UI::PageArgs()) {
@@ -171,6 +176,7 @@ protected:
     std::vector<std::pair<UI::UIType, std::string>> standIns;
     std::unique_ptr<TempContentDir> content;
     std::unique_ptr<ScopedStoreRoot> store;
+    Logic::LogicManager* controller = nullptr;
     Engine::Camera* camera = nullptr;
     Engine::Canvas* rootCanvas = nullptr;
     UI::UIManager* screens = nullptr;

@@ -109,7 +109,7 @@ TEST_F(TopPanelPageTest, OtherPropsLeaveTheBarAndLifeWritesTheHiddenHeart) {
     EXPECT_FALSE(ui->HeartGo->activeSelf());
 }
 
-TEST_F(TopPanelPageTest, ButtonsAreInertWhileATutorialGroupForbidsThem) {
+TEST_F(TopPanelPageTest, ButtonsAreInertWhileATutorialGroupForbidsThemOrATurnRuns) {
     Store::StoreRoot::Inst->Shop->ShopUnlock = true;
     Message::Messager::Dispatch<Message::MessageCmd::OnShopUnlock>();
     ui->HeartGo->SetActive(true);  // the hidden heart, shown here so that its button can be pressed
@@ -123,6 +123,11 @@ TEST_F(TopPanelPageTest, ButtonsAreInertWhileATutorialGroupForbidsThem) {
     for (UI::UIType t : targets) EXPECT_EQ(Openings(t), 0) << UI::UITypeName(t);
 
     screens->RemoveForbidButtonHandle();
+    Logic::Play::PlayManager::Instance->IsRunning = true;
+    for (const Engine::Button* b : buttons) Click(b);
+    for (UI::UIType t : targets) EXPECT_EQ(Openings(t), 0) << UI::UITypeName(t) << " during a turn";
+
+    Logic::Play::PlayManager::Instance->IsRunning = false;
     for (size_t i = 0; i < std::size(buttons); ++i) {
         SCOPED_TRACE(i);
         const int before = Openings(targets[i]);
@@ -147,7 +152,7 @@ TEST_F(TopPanelPageTest, CoinAndHeartOpenTheShopOnlyOnceItIsUnlocked) {
 TEST_F(TopPanelPageTest, SettingsArgumentsFollowTheHomePage) {
     Open<UI::HomePanel::HomePanelPage>(UI::UIType::HomePanel);
     Click(ui->SettingsBtn.Get());
-    RecordingPage* settings = StandIn(UI::UIType::Settings);
+    StandInPage* settings = StandIn(UI::UIType::Settings);
     ASSERT_EQ(settings->openings, 1);
     EXPECT_EQ(settings->lastArgs.GetFlag(0), false);
     EXPECT_EQ(settings->lastArgs.GetFlag(1), false);
