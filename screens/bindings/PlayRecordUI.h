@@ -43,7 +43,8 @@ public:
     Engine::Ref<Engine::GameObject> DropdownGo;
     Engine::Ref<Engine::RectTransform> DropdownTrans;
     Engine::Ref<Engine::Image> DropdownImg;
-    Engine::Ref<Engine::GameObject> DropdownDropdown;  // the object of its UIDropdown: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        DropdownDropdown;  // the object of its UIDropdown: that component is not in the build yet
     Engine::Ref<Engine::GameObject> GoodJobGo;
     Engine::Ref<Engine::RectTransform> GoodJobTrans;
     Engine::Ref<Engine::Text> GoodJobText;

@@ -18,8 +18,10 @@ public:
     Engine::Ref<Engine::Text> Title;
     Engine::Ref<Engine::Text> Question;
     Engine::Ref<Engine::Text> Des;
-    Engine::Ref<Engine::GameObject> InputField;  // the object of its StateInputField: that component is not in the build yet
-    std::vector<Engine::Ref<Engine::GameObject>> ChooseArray;  // the objects of the toggles: the toggle widget is not in the engine yet
+    Engine::Ref<Engine::GameObject>
+        InputField;  // the object of its StateInputField: that component is not in the build yet
+    std::vector<Engine::Ref<Engine::GameObject>>
+        ChooseArray;  // the objects of the toggles: the toggle widget is not in the engine yet
     std::vector<Engine::Ref<Engine::Text>> ChooseTexts;
     Engine::Ref<Engine::GameObject> ChooseGroup;  // the object of the toggle group: the widget is not in the engine yet
     Engine::Ref<Engine::Text> PlaceHolder;

@@ -19,7 +19,8 @@ public:
     Engine::Ref<Engine::Text> TitleText;
     Engine::Ref<Engine::GameObject> VibrateGo;
     Engine::Ref<Engine::RectTransform> VibrateTrans;
-    Engine::Ref<Engine::GameObject> VibrateToggle;  // the object of its UIToggle: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        VibrateToggle;  // the object of its UIToggle: that component is not in the build yet
     Engine::Ref<Engine::GameObject> VibrateTextGo;
     Engine::Ref<Engine::RectTransform> VibrateTextTrans;
     Engine::Ref<Engine::Text> VibrateTextText;
@@ -31,7 +32,8 @@ public:
     Engine::Ref<Engine::Text> AudioTextText;
     Engine::Ref<Engine::GameObject> PlayHintGo;
     Engine::Ref<Engine::RectTransform> PlayHintTrans;
-    Engine::Ref<Engine::GameObject> PlayHintToggle;  // the object of its UIToggle: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        PlayHintToggle;  // the object of its UIToggle: that component is not in the build yet
     Engine::Ref<Engine::GameObject> HintTextGo;
     Engine::Ref<Engine::RectTransform> HintTextTrans;
     Engine::Ref<Engine::Text> HintTextText;

@@ -32,11 +32,11 @@ protected:
 public:
     // The table's cases drive the fixture from outside.
     using ScreenFixture::InputOn;
+    using ScreenFixture::log;
+    using ScreenFixture::manager;
     using ScreenFixture::OrderOf;
     using ScreenFixture::Page;
     using ScreenFixture::StepFrames;
-    using ScreenFixture::log;
-    using ScreenFixture::manager;
     static constexpr int kIn = 20;   // frames past the 0.3 s in-animation
     static constexpr int kOut = 14;  // frames past the 0.2 s out-animation
 };
@@ -248,8 +248,11 @@ TEST_F(ScreenManagerTest, BrokenTemplatesGiveOneLineAndNoPage) {
     };
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.name);
-        manager->AddInfo({c.type, UILayer::Dialog, UI::Core::UIPageClass::Of<RecordingPage>("RecordingPage"),
-                          {c.name, typeid(TestPageUI), nullptr}, UIPolicy::Default});
+        manager->AddInfo({c.type,
+                          UILayer::Dialog,
+                          UI::Core::UIPageClass::Of<RecordingPage>("RecordingPage"),
+                          {c.name, typeid(TestPageUI), nullptr},
+                          UIPolicy::Default});
         if (c.write) content->Write(std::string("Prefab/Page/") + c.name + ".json", c.t.Json());
         LogCapture log;
         manager->OpenPage(c.type);
@@ -280,10 +283,16 @@ TEST_F(ScreenManagerTest, ThePerFrameWalkCallsOpenPagesAndSurvivesPagesMadeDurin
             if (onUpdate) onUpdate();
         }
     };
-    manager->AddInfo({UIType::Debug, UILayer::DialogHigh, UI::Core::UIPageClass::Of<CountingPage>("CountingPage"),
-                      {"TestMessageUI", typeid(TestPageUI), nullptr}, UIPolicy::Default});
-    manager->AddInfo({UIType::PreloadAd, UILayer::DialogHigh, UI::Core::UIPageClass::Of<CountingPage>("CountingPage"),
-                      {"TestSettingsUI", typeid(TestPageUI), nullptr}, UIPolicy::Default});
+    manager->AddInfo({UIType::Debug,
+                      UILayer::DialogHigh,
+                      UI::Core::UIPageClass::Of<CountingPage>("CountingPage"),
+                      {"TestMessageUI", typeid(TestPageUI), nullptr},
+                      UIPolicy::Default});
+    manager->AddInfo({UIType::PreloadAd,
+                      UILayer::DialogHigh,
+                      UI::Core::UIPageClass::Of<CountingPage>("CountingPage"),
+                      {"TestSettingsUI", typeid(TestPageUI), nullptr},
+                      UIPolicy::Default});
     manager->OpenPage(UIType::Debug);
     auto* first = manager->GetPage<CountingPage>(UIType::Debug);
     first->onUpdate = [this] { manager->OpenPage(UIType::PreloadAd); };
