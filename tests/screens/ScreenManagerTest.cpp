@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
+#include "framework/config/PropsType.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/TestPages.h"
 
@@ -31,6 +32,7 @@ protected:
 
 public:
     // The table's cases drive the fixture from outside.
+    using ScreenFixture::AddTestPage;
     using ScreenFixture::InputOn;
     using ScreenFixture::log;
     using ScreenFixture::manager;
@@ -218,6 +220,40 @@ const Case kCases[] = {
          EXPECT_FALSE(t.Page(UIType::GameFail)->IsOpening);
          EXPECT_TRUE(t.manager->OpenPagesOf(UILayer::Dialog).empty());
          EXPECT_TRUE(t.InputOn());
+     }},
+    {"ShowOperationsPassTheirArgumentsInPageOrder",
+     [](ScreenManagerTest& t, LogCapture&) {
+         t.AddTestPage(UIType::PropsBuy, UILayer::Dialog, "TestPropsBuyUI");
+         t.AddTestPage(UIType::QuestionMessage, UILayer::Dialog, "TestQuestionMessageUI");
+         int bought = 0;
+         // id, price, have, yes, count, advertisement, yes only, paying prop
+         t.manager->ShowPropsBuyMessage(
+             7, 30, 12, [&bought] { ++bought; }, 2, nullptr, true, Config::PropsType::Coin);
+         const UI::PageArgs& buy = t.Page(UIType::PropsBuy)->LastArgs;
+         ASSERT_EQ(buy.Count(), 8u);
+         EXPECT_EQ(buy.GetInt(0), 7);
+         EXPECT_EQ(buy.GetInt(1), 2) << "the count moves to place 1";
+         EXPECT_EQ(buy.GetInt(2), 30);
+         EXPECT_EQ(buy.GetInt(3), 12);
+         buy.GetCallback(4)();
+         EXPECT_EQ(bought, 1);
+         EXPECT_FALSE(buy.GetCallback(5));
+         EXPECT_EQ(buy.GetFlag(6), true);
+         EXPECT_EQ(buy.GetEnum<Config::PropsType>(7), Config::PropsType::Coin);
+         t.manager->ShowQuestionMessage("text", nullptr, nullptr, false, "icon", "yes", "no");
+         const UI::PageArgs& question = t.Page(UIType::QuestionMessage)->LastArgs;
+         EXPECT_EQ(question.GetText(4), "icon");
+         EXPECT_EQ(question.GetText(6), "no");
+         t.manager->ShowRateUs([] {});
+         EXPECT_EQ(t.Page(UIType::RateUs)->LastArgs.KindAt(0), "callback");
+     }},
+    {"ResizeMatchSetsMatchHeightOnlyOnALowScreen",
+     [](ScreenManagerTest& t, LogCapture&) {
+         t.manager->UIScaler->SetMatchWidthOrHeight(0.25f);
+         t.manager->ResizeMatch(false);
+         EXPECT_FLOAT_EQ(t.manager->UIScaler->matchWidthOrHeight(), 0.25f);
+         t.manager->ResizeMatch(true);
+         EXPECT_FLOAT_EQ(t.manager->UIScaler->matchWidthOrHeight(), 1.0f);
      }},
     {"HomePanelFlagAndLoadingEnd",
      [](ScreenManagerTest& t, LogCapture&) {
