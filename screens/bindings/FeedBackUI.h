@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/core/BaseUI.h"
@@ -59,8 +60,7 @@ public:
     Engine::Ref<Engine::GameObject> InputFieldGo;
     Engine::Ref<Engine::RectTransform> InputFieldTrans;
     Engine::Ref<Engine::Image> InputFieldImg;
-    Engine::Ref<Engine::GameObject>
-        InputFieldInputField;  // the object of its InputField: that component is not in the build yet
+    Engine::Ref<Engine::InputField> InputFieldInputField;
     Engine::Ref<Engine::GameObject> PlaceholderGo;
     Engine::Ref<Engine::RectTransform> PlaceholderTrans;
     Engine::Ref<Engine::Text> PlaceholderText;

@@ -89,7 +89,11 @@ Json TemplateFor(const Binding& b) {
                                                                               {"Text", "Text"},
                                                                               {"Anim", "Animation"},
                                                                               {"ParticleSystem", "ParticleSystem"},
-                                                                              {"Canvas", "Canvas"}};
+                                                                              {"Canvas", "Canvas"},
+                                                                              {"Toggle", "Toggle"},
+                                                                              {"Toggle", "UIToggle"},
+                                                                              {"Dropdown", "UIDropdown"},
+                                                                              {"InputField", "InputField"}};
             for (const auto& [suffix, type] : kComponents)
                 if (kind == suffix) (*node)["components"].push_back({{"type", type}});
             binding[n.Name + kind] = {{"ref", n.Path}};
