@@ -84,9 +84,16 @@ Json TemplateFor(const Binding& b) {
             from = slash + 1;
         }
         for (const std::string& kind : n.Kinds) {
-            static const std::pair<const char*, const char*> kComponents[] = {
-                {"Img", "Image"}, {"Btn", "Button"}, {"Text", "Text"}, {"Anim", "Animation"},
-                {"ParticleSystem", "ParticleSystem"}, {"Canvas", "Canvas"}};
+            static const std::pair<const char*, const char*> kComponents[] = {{"Img", "Image"},
+                                                                              {"Btn", "Button"},
+                                                                              {"Text", "Text"},
+                                                                              {"Anim", "Animation"},
+                                                                              {"ParticleSystem", "ParticleSystem"},
+                                                                              {"Canvas", "Canvas"},
+                                                                              {"Toggle", "Toggle"},
+                                                                              {"Toggle", "UIToggle"},
+                                                                              {"Dropdown", "UIDropdown"},
+                                                                              {"InputField", "InputField"}};
             for (const auto& [suffix, type] : kComponents)
                 if (kind == suffix) (*node)["components"].push_back({{"type", type}});
             binding[n.Name + kind] = {{"ref", n.Path}};

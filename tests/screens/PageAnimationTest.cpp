@@ -27,7 +27,9 @@ protected:
         AddTestPage(UIType::RateUs, UILayer::Dialog, "TestBackdropOnlyUI", {.content = false});
         AddTestPage(UIType::GameFail, UILayer::Dialog, "TestGameFailUI");
     }
-    Engine::GameObject* OkOf(UIType type) { return Page(type)->gameObject()->transform()->Find("Content/Ok")->gameObject(); }
+    Engine::GameObject* OkOf(UIType type) {
+        return Page(type)->gameObject()->transform()->Find("Content/Ok")->gameObject();
+    }
     std::vector<std::string> LogFrom(size_t start) const { return {log.begin() + static_cast<long>(start), log.end()}; }
 };
 
@@ -102,9 +104,9 @@ TEST_F(PageAnimationTest, APageThatDoesNotSlideNeverTouchesInput) {
     EXPECT_TRUE(Page(UIType::Settings)->IsOpening);
     manager->ClosePage(UIType::Settings);
     EXPECT_FALSE(Page(UIType::Settings)->IsOpening) << "hidden at once";
-    EXPECT_EQ(LogFrom(start), (std::vector<std::string>{"Settings Prepare", "Settings SetVisible(true)",
-                                                        "Settings AddEvent", "Settings RemoveEvent",
-                                                        "Settings SetVisible(false)", "Settings Clear"}));
+    EXPECT_EQ(LogFrom(start),
+              (std::vector<std::string>{"Settings Prepare", "Settings SetVisible(true)", "Settings AddEvent",
+                                        "Settings RemoveEvent", "Settings SetVisible(false)", "Settings Clear"}));
 }
 
 // Mend: a second close of a closing page does nothing, so the queue's reopening of that page stays.

@@ -10,8 +10,8 @@ namespace {
 
 TEST(PageArgsTest, ValuesReadBackByKind) {
     int called = 0;
-    const UI::PageArgs args("text", 3, true, [&called] { ++called; }, UI::UIType::Help,
-                            UI::PageArgs::IdCounts{{1, 2}, {3, 4}});
+    const UI::PageArgs args(
+        "text", 3, true, [&called] { ++called; }, UI::UIType::Help, UI::PageArgs::IdCounts{{1, 2}, {3, 4}});
     ASSERT_EQ(args.Count(), 6u);
     EXPECT_EQ(args.GetText(0), "text");
     EXPECT_EQ(args.GetInt(1), 3);

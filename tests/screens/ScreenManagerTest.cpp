@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
+#include "framework/config/PropsType.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/TestPages.h"
 
@@ -31,12 +32,13 @@ protected:
 
 public:
     // The table's cases drive the fixture from outside.
+    using ScreenFixture::AddTestPage;
     using ScreenFixture::InputOn;
+    using ScreenFixture::log;
+    using ScreenFixture::manager;
     using ScreenFixture::OrderOf;
     using ScreenFixture::Page;
     using ScreenFixture::StepFrames;
-    using ScreenFixture::log;
-    using ScreenFixture::manager;
     static constexpr int kIn = 20;   // frames past the 0.3 s in-animation
     static constexpr int kOut = 14;  // frames past the 0.2 s out-animation
 };
@@ -219,6 +221,40 @@ const Case kCases[] = {
          EXPECT_TRUE(t.manager->OpenPagesOf(UILayer::Dialog).empty());
          EXPECT_TRUE(t.InputOn());
      }},
+    {"ShowOperationsPassTheirArgumentsInPageOrder",
+     [](ScreenManagerTest& t, LogCapture&) {
+         t.AddTestPage(UIType::PropsBuy, UILayer::Dialog, "TestPropsBuyUI");
+         t.AddTestPage(UIType::QuestionMessage, UILayer::Dialog, "TestQuestionMessageUI");
+         int bought = 0;
+         // id, price, have, yes, count, advertisement, yes only, paying prop
+         t.manager->ShowPropsBuyMessage(
+             7, 30, 12, [&bought] { ++bought; }, 2, nullptr, true, Config::PropsType::Coin);
+         const UI::PageArgs& buy = t.Page(UIType::PropsBuy)->LastArgs;
+         ASSERT_EQ(buy.Count(), 8u);
+         EXPECT_EQ(buy.GetInt(0), 7);
+         EXPECT_EQ(buy.GetInt(1), 2) << "the count moves to place 1";
+         EXPECT_EQ(buy.GetInt(2), 30);
+         EXPECT_EQ(buy.GetInt(3), 12);
+         buy.GetCallback(4)();
+         EXPECT_EQ(bought, 1);
+         EXPECT_FALSE(buy.GetCallback(5));
+         EXPECT_EQ(buy.GetFlag(6), true);
+         EXPECT_EQ(buy.GetEnum<Config::PropsType>(7), Config::PropsType::Coin);
+         t.manager->ShowQuestionMessage("text", nullptr, nullptr, false, "icon", "yes", "no");
+         const UI::PageArgs& question = t.Page(UIType::QuestionMessage)->LastArgs;
+         EXPECT_EQ(question.GetText(4), "icon");
+         EXPECT_EQ(question.GetText(6), "no");
+         t.manager->ShowRateUs([] {});
+         EXPECT_EQ(t.Page(UIType::RateUs)->LastArgs.KindAt(0), "callback");
+     }},
+    {"ResizeMatchSetsMatchHeightOnlyOnALowScreen",
+     [](ScreenManagerTest& t, LogCapture&) {
+         t.manager->UIScaler->SetMatchWidthOrHeight(0.25f);
+         t.manager->ResizeMatch(false);
+         EXPECT_FLOAT_EQ(t.manager->UIScaler->matchWidthOrHeight(), 0.25f);
+         t.manager->ResizeMatch(true);
+         EXPECT_FLOAT_EQ(t.manager->UIScaler->matchWidthOrHeight(), 1.0f);
+     }},
     {"HomePanelFlagAndLoadingEnd",
      [](ScreenManagerTest& t, LogCapture&) {
          EXPECT_TRUE(t.manager->IsOpenLoading);
@@ -248,8 +284,11 @@ TEST_F(ScreenManagerTest, BrokenTemplatesGiveOneLineAndNoPage) {
     };
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.name);
-        manager->AddInfo({c.type, UILayer::Dialog, UI::Core::UIPageClass::Of<RecordingPage>("RecordingPage"),
-                          {c.name, typeid(TestPageUI), nullptr}, UIPolicy::Default});
+        manager->AddInfo({c.type,
+                          UILayer::Dialog,
+                          UI::Core::UIPageClass::Of<RecordingPage>("RecordingPage"),
+                          {c.name, typeid(TestPageUI), nullptr},
+                          UIPolicy::Default});
         if (c.write) content->Write(std::string("Prefab/Page/") + c.name + ".json", c.t.Json());
         LogCapture log;
         manager->OpenPage(c.type);
@@ -280,10 +319,16 @@ TEST_F(ScreenManagerTest, ThePerFrameWalkCallsOpenPagesAndSurvivesPagesMadeDurin
             if (onUpdate) onUpdate();
         }
     };
-    manager->AddInfo({UIType::Debug, UILayer::DialogHigh, UI::Core::UIPageClass::Of<CountingPage>("CountingPage"),
-                      {"TestMessageUI", typeid(TestPageUI), nullptr}, UIPolicy::Default});
-    manager->AddInfo({UIType::PreloadAd, UILayer::DialogHigh, UI::Core::UIPageClass::Of<CountingPage>("CountingPage"),
-                      {"TestSettingsUI", typeid(TestPageUI), nullptr}, UIPolicy::Default});
+    manager->AddInfo({UIType::Debug,
+                      UILayer::DialogHigh,
+                      UI::Core::UIPageClass::Of<CountingPage>("CountingPage"),
+                      {"TestMessageUI", typeid(TestPageUI), nullptr},
+                      UIPolicy::Default});
+    manager->AddInfo({UIType::PreloadAd,
+                      UILayer::DialogHigh,
+                      UI::Core::UIPageClass::Of<CountingPage>("CountingPage"),
+                      {"TestSettingsUI", typeid(TestPageUI), nullptr},
+                      UIPolicy::Default});
     manager->OpenPage(UIType::Debug);
     auto* first = manager->GetPage<CountingPage>(UIType::Debug);
     first->onUpdate = [this] { manager->OpenPage(UIType::PreloadAd); };
