@@ -97,7 +97,7 @@ TEST_F(PfxIntegrationTest, EveryShippedEffectTemplateLoads) {
     LogCapture log;
     std::vector<std::string> paths = {Pfx::PfxManager::StarFlyPath};
     for (int v : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120,
-                  201, 202, 204, 205, 206, 207, 208, 209, 210})
+                  201, 202, 204, 205, 206, 207, 208, 209, 210, 220, 221, 222})
         paths.push_back(*Pfx::PfxDefine::GetPath(static_cast<PfxType>(v)));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);

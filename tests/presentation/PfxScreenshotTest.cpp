@@ -89,7 +89,13 @@ TEST_F(PfxScreenshot, PropStrikesAndTheNewBest) {
                                          Vector3(), manager->PlayParent(), 2.5f, 0.0f, -1.0f, nullptr, true, false,
                                          false, true, true);
     manager->ShowEffect(best, nullptr, false);
-    StepFrames(33);  // 0.55 s: the hammer strikes, the brush sweeps, the new best has faded in
+    for (PfxType pointer : {PfxType::BombTipArrowPfx, PfxType::FingerPfx}) {
+        const Vector3 cell = grid->transform()->TransformPoint(Vector3(pointer == PfxType::FingerPfx ? 6 : 1, 0, 0));
+        manager->ShowEffect(Pfx::PfxInfoFactory::Pop(*Pfx::PfxDefine::GetPath(pointer), cell, Vector3(), nullptr, 3.0f,
+                                                     0.0f, -1.0f, nullptr, true, false, false, true, true),
+                            nullptr, true);
+    }
+    StepFrames(33);  // 0.55 s: the hammer strikes, the brush sweeps, the new best and the pointers have faded in
     Draw();
     ASSERT_TRUE(frame.SavePng(ShotPath("PfxPropsScreenshot")));
 }
