@@ -212,3 +212,24 @@ TEST_F(TopPanelPageTest, EveryButtonIsAtLeast44PixelsAcross) {
 }
 
 }  // namespace
+
+#include "engine/scene/Scene.h"
+
+namespace {
+
+// At exit the screen manager can go before the bar while the bar still slides in: the bar gives input back
+// only through a manager that is still there.
+TEST_F(TopPanelPageTest, ABarDestroyedMidSlideAfterTheManagerIsHarmless) {
+    screens->ClosePage(UI::UIType::TopPanel);
+    StepSeconds(0.5f);
+    screens->OpenPage(UI::UIType::TopPanel);
+    ASSERT_TRUE(bar->IsInAnimating());
+    Engine::Scene::Destroy(screens);
+    StepFrames(1);
+    ASSERT_TRUE(bar->IsInAnimating());
+    Engine::GameObject::Destroy(bar->gameObject());
+    StepFrames(1);
+    EXPECT_EQ(UI::UIManager::Instance, nullptr);
+}
+
+}  // namespace
