@@ -5,6 +5,8 @@
 #include "framework/log/D.h"
 #include "framework/message/Messager.h"
 #include "screens/core/ScreenComponents.h"
+#include "screens/pages/GamePlayPage.h"
+#include "screens/pages/MainPanelPage.h"
 #include "screens/bindings/ChestRewardUI.h"
 #include "screens/bindings/FeedBackUI.h"
 #include "screens/bindings/GameBestUI.h"
@@ -54,10 +56,10 @@ void UIManager::OnDestroy() {
 
 void UIManager::LoadInfo() {
     AddInfo({UIType::GameFail, UILayer::Dialog, PageClass("GameFailPage"), Core::UIBindingClass::Of<GameFailUI>("GameFailUI"), UIPolicy::Default});
-    AddInfo({UIType::GamePlay, UILayer::Background, PageClass("GamePlayPage"), Core::UIBindingClass::Of<GamePlayUI>("GamePlayUI"), UIPolicy::Default});
+    AddInfo({UIType::GamePlay, UILayer::Background, Core::UIPageClass::Of<GamePlay::GamePlayPage>("GamePlayPage"), Core::UIBindingClass::Of<GamePlayUI>("GamePlayUI"), UIPolicy::Default});
     AddInfo({UIType::PlayPfx, UILayer::PlayEffect, PageClass("GamePfxPage"), Core::UIBindingClass::Of<GamePfxUI>("GamePfxUI"), UIPolicy::Default});
     AddInfo({UIType::EffectPfx, UILayer::Effect, PageClass("GamePfxPage"), Core::UIBindingClass::Of<GamePfxUI>("GamePfxUI"), UIPolicy::Default});
-    AddInfo({UIType::MainPanel, UILayer::Panel, PageClass("MainPanelPage"), Core::UIBindingClass::Of<MainPanelUI>("MainPanelUI"), UIPolicy::Default});
+    AddInfo({UIType::MainPanel, UILayer::Panel, Core::UIPageClass::Of<MainPanel::MainPanelPage>("MainPanelPage"), Core::UIBindingClass::Of<MainPanelUI>("MainPanelUI"), UIPolicy::Default});
     AddInfo({UIType::PropsPreview, UILayer::Dialog, PageClass("PropsPreviewPage"), Core::UIBindingClass::Of<PropsPreviewUI>("PropsPreviewUI"), UIPolicy::Default});
     AddInfo({UIType::Message, UILayer::Dialog, PageClass("MessagePage"), Core::UIBindingClass::Of<MessageUI>("MessageUI"), UIPolicy::Default});
     AddInfo({UIType::MessageIcon, UILayer::Dialog, PageClass("MessageIconPage"), Core::UIBindingClass::Of<MessageIconUI>("MessageIconUI"), UIPolicy::Default});
