@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/Log.h"
 #include "framework/log/D.h"
 #include "screens/core/BasePage.h"
 #include "screens/core/BaseUI.h"
@@ -79,12 +80,12 @@ BasePage* AbstractUIManager::CreatePage(const UIInfo& info) {
     const std::string name = UI::UITypeName(info.UIType);
     const std::string path = info.TemplatePath();
     if (!info.PageType.Add) {
-        D::Error("[UIManager] " + name + ": the page class " + info.PageType.Name +
+        Engine::Log::Error("[UIManager] " + name + ": the page class " + info.PageType.Name +
                  " is not part of this build; the page is not made");
         return nullptr;
     }
     if (!_loader) {
-        D::Error("[UIManager] " + name + ": the screen manager has no loader; the page is not made");
+        Engine::Log::Error("[UIManager] " + name + ": the screen manager has no loader; the page is not made");
         return nullptr;
     }
     Engine::RectTransform* layer = LayerContainer(info.Layer);
@@ -92,11 +93,11 @@ BasePage* AbstractUIManager::CreatePage(const UIInfo& info) {
     Engine::GameObject* object =
         Engine::TemplateLoader::Exists(path) ? _loader->Load<Engine::GameObject>(path, layer) : nullptr;
     if (!object) {
-        D::Error("[UIManager] " + name + ": the page template " + path + " does not load; the page is not made");
+        Engine::Log::Error("[UIManager] " + name + ": the page template " + path + " does not load; the page is not made");
         return nullptr;
     }
     auto refuse = [&](const std::string& why) -> BasePage* {
-        D::Error("[UIManager] " + name + ": the page template " + path + " " + why + "; the page is not made");
+        Engine::Log::Error("[UIManager] " + name + ": the page template " + path + " " + why + "; the page is not made");
         Engine::GameObject::Destroy(object);
         return nullptr;
     };

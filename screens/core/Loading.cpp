@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/app/GameManager.h"
 #include "screens/core/UIManager.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr float kSteps = 13.0f;
 // Share of the bar per second the display catches up with the start-up (so it glides instead of jumping).
 constexpr float kCatchUpPerSecond = 1.5f;
+// The smallest share drawn: a sliced bar narrower than its two rounded ends would fold over itself.
+constexpr float kMinShown = 0.05f;
 
 }  // namespace
 
@@ -37,7 +40,12 @@ void Loading::Update() {
         GameManager::Instance ? std::clamp(static_cast<float>(GameManager::Instance->CurrentStep()) / kSteps, 0.0f, 1.0f)
                               : 0.0f;
     _shown = std::min(target, _shown + kCatchUpPerSecond * Engine::Time::deltaTime());
-    if (_progress) _progress->SetFillAmount(_shown);
+    if (Engine::Image* bar = _progress.Get()) {
+        // The bar grows from the left; below the width of its rounded ends it is left out.
+        auto* rect = dynamic_cast<Engine::RectTransform*>(bar->gameObject()->transform());
+        if (rect) rect->SetAnchorMax({_shown, 1.0f});
+        bar->SetEnabled(_shown >= kMinShown);
+    }
     if (_progressText) _progressText->SetText(std::to_string(static_cast<int>(std::lround(_shown * 100.0f))) + "%");
 }
 

@@ -28,7 +28,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The filled bar (horizontal fill) and its percentage label; either may be absent.
+    // The bar (a sliced image whose right anchor follows the progress) and its percentage label; either may be
+    // absent.
     Engine::Ref<Engine::Image> _progress;
     Engine::Ref<Engine::Text> _progressText;
     float _shown = 0.0f;

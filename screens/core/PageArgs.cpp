@@ -1,6 +1,6 @@
 #include "screens/core/PageArgs.h"
 
-#include "framework/log/D.h"
+#include "engine/Log.h"
 
 namespace UI {
 namespace {
@@ -46,13 +46,13 @@ std::string PageArgs::KindAt(size_t index) const {
 template <class T>
 const T* PageArgs::Find(size_t index, const char* kind) const {
     if (index >= _values.size()) {
-        D::Error("[PageArgs] no argument " + std::to_string(index) + " (the list has " +
+        Engine::Log::Warning("[PageArgs] no argument " + std::to_string(index) + " (the list has " +
                  std::to_string(_values.size()) + "); reading none");
         return nullptr;
     }
     const T* v = std::get_if<T>(&_values[index]);
     if (!v) {
-        D::Error("[PageArgs] argument " + std::to_string(index) + " is " + KindName(_values[index]) + ", not " +
+        Engine::Log::Warning("[PageArgs] argument " + std::to_string(index) + " is " + KindName(_values[index]) + ", not " +
                  kind + "; reading none");
     }
     return v;
@@ -61,7 +61,7 @@ const T* PageArgs::Find(size_t index, const char* kind) const {
 const PageArgs::EnumValue* PageArgs::FindEnum(size_t index, std::type_index type) const {
     const EnumValue* v = Find<EnumValue>(index, "enum");
     if (v && v->Type != type) {
-        D::Error("[PageArgs] argument " + std::to_string(index) + " is a value of another enumeration; reading none");
+        Engine::Log::Warning("[PageArgs] argument " + std::to_string(index) + " is a value of another enumeration; reading none");
         return nullptr;
     }
     return v;

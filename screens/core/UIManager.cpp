@@ -110,12 +110,12 @@ void UIManager::ShowRateUs(PageArgs::Callback quit) { OpenPage(UIType::RateUs, P
 
 void UIManager::SetHomePanelOpen(bool open) {
     IsOpenHomePanel = open;
-    Message::Messager::Dispatch(Message::MessageCmd::OnHomePanelStateChange, open);
+    Message::Messager::Dispatch<Message::MessageCmd::OnHomePanelStateChange>(open);
 }
 
 void UIManager::SetLoadingEnd() {
     IsOpenLoading = false;
-    Message::Messager::Dispatch(Message::MessageCmd::OnLoadingEnd);
+    Message::Messager::Dispatch<Message::MessageCmd::OnLoadingEnd>();
 }
 
 void UIManager::AddAnimation(const std::string& name, Engine::Animation* animation) {
