@@ -223,8 +223,9 @@ void GamePfxPage::OnUpdate() {
 
 void GamePfxPage::TakeDown(Shown& shown) {
     // Moved out first: stopping the sequences and recycling may show new effects.
-    Shown s = std::move(shown);
-    _shown.erase(std::find_if(_shown.begin(), _shown.end(), [&](const Shown& x) { return x.info == s.info; }));
+    const auto at = _shown.begin() + (&shown - _shown.data());
+    Shown s = std::move(*at);
+    _shown.erase(at);
     StopRoutine(s.show);
     StopRoutine(s.remove);
     PfxInfo& info = *s.info;

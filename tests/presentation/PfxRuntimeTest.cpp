@@ -346,3 +346,26 @@ TEST(PfxDefineTest, FortyTwoKindsFollowThePathRule) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PfxRuntimeTest, TakingOneEffectDownLeavesTheOthersShowing) {
+    std::vector<PfxInfoRef> infos;
+    for (float duration : {1.0f, 0.5f, 1.5f}) {
+        infos.push_back(Pop("Prefab/Fx/Plain", duration));
+        manager->ShowEffect(infos.back(), nullptr, false);
+    }
+    Frames(3);  // the middle one is taken down
+    EXPECT_EQ(page->ShownCount(), 2u);
+    EXPECT_NE(manager->GetEffect(infos[0], false), nullptr);
+    EXPECT_EQ(manager->GetEffect(infos[1], false), nullptr);
+    EXPECT_NE(manager->GetEffect(infos[2], false), nullptr);
+    Frames(2);
+    EXPECT_EQ(page->ShownCount(), 1u);
+    EXPECT_NE(manager->GetEffect(infos[2], false), nullptr);
+    Frames(2);
+    EXPECT_EQ(page->ShownCount(), 0u);
+    EXPECT_EQ(callbacks, 3);
+}
+
+}  // namespace
