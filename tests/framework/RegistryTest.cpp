@@ -157,7 +157,9 @@ TEST_F(GameFixtureTest, StartUpCreatesTheManagersInOrderAndReleaseLeavesNothing)
                                                "Pfx::EffectViewManager",
                                                "Pfx::PfxManager",
                                                "Sound::VibrateManager",
-                                               "Logic::Guide::GuideManager"};
+                                               "Logic::Guide::GuideManager",
+                                               "Logic::Play::PlayManager",
+                                               "Logic::LogicManager"};
     EXPECT_EQ(managers, expected);
     EXPECT_GT(Data::Play::PlayDataDefine::GridX, 0);
 
