@@ -52,7 +52,7 @@ inline std::vector<std::string> RequiredSprites(std::string_view atlas) {
         // the board tiles, the high-fill warning, the fill-error tip and effect particles.
         for (const char* n : {"elem_shadow", "elem_affect", "elem_crossBomb", "elem_countBlock", "tile_cell",
                               "tile_frame", "tile_high", "tile_low", "tile_spike", "highfill_glow", "highfill_tip",
-                              "tip_fillError", "pfx_spark", "pfx_glow", "pfx_ring", "pfx_star", "pfx_shard", "pfx_banner"}) {
+                              "tip_fillError", "pfx_spark", "pfx_glow", "pfx_ring", "pfx_star", "pfx_shard", "pfx_banner", "pfx_arrow", "pfx_finger", "pfx_bubble"}) {
             names.emplace_back(n);
         }
     } else if (atlas == "Common") {
