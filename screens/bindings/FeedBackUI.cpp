@@ -83,7 +83,7 @@ void FeedBackUI::Create() {
         InputFieldGo = n;
         InputFieldTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
         InputFieldImg = n->GetComponent<Engine::Image>();
-        InputFieldInputField = n;
+        InputFieldInputField = n->GetComponent<Engine::InputField>();
     }
     if (Engine::GameObject* n = Child("Content/Panel/SceneObject/InputField/Placeholder")) {
         PlaceholderGo = n;
@@ -135,6 +135,7 @@ std::vector<FeedBackUI::Field> FeedBackUI::Fields() const {
     fields.push_back({"TipTextText", TipTextText.Get()});
     fields.push_back({"InputFieldTrans", InputFieldTrans.Get()});
     fields.push_back({"InputFieldImg", InputFieldImg.Get()});
+    fields.push_back({"InputFieldInputField", InputFieldInputField.Get()});
     fields.push_back({"PlaceholderTrans", PlaceholderTrans.Get()});
     fields.push_back({"PlaceholderText", PlaceholderText.Get()});
     fields.push_back({"InputTextTrans", InputTextTrans.Get()});

@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/core/BaseUI.h"
@@ -27,34 +28,39 @@ public:
     Engine::Ref<Engine::RectTransform> RateStarTrans;
     Engine::Ref<Engine::Image> RateStarImg;
     Engine::Ref<Engine::Button> RateStarBtn;
-    Engine::Ref<Engine::GameObject> RateStarRateStar;  // the object of its RateStar: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        RateStarRateStar;  // the object of its RateStar: that component is not in the build yet
     Engine::Ref<Engine::GameObject> RateStar1Go;
     Engine::Ref<Engine::RectTransform> RateStar1Trans;
     Engine::Ref<Engine::Image> RateStar1Img;
     Engine::Ref<Engine::Button> RateStar1Btn;
-    Engine::Ref<Engine::GameObject> RateStar1RateStar;  // the object of its RateStar: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        RateStar1RateStar;  // the object of its RateStar: that component is not in the build yet
     Engine::Ref<Engine::GameObject> RateStar2Go;
     Engine::Ref<Engine::RectTransform> RateStar2Trans;
     Engine::Ref<Engine::Image> RateStar2Img;
     Engine::Ref<Engine::Button> RateStar2Btn;
-    Engine::Ref<Engine::GameObject> RateStar2RateStar;  // the object of its RateStar: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        RateStar2RateStar;  // the object of its RateStar: that component is not in the build yet
     Engine::Ref<Engine::GameObject> RateStar3Go;
     Engine::Ref<Engine::RectTransform> RateStar3Trans;
     Engine::Ref<Engine::Image> RateStar3Img;
     Engine::Ref<Engine::Button> RateStar3Btn;
-    Engine::Ref<Engine::GameObject> RateStar3RateStar;  // the object of its RateStar: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        RateStar3RateStar;  // the object of its RateStar: that component is not in the build yet
     Engine::Ref<Engine::GameObject> RateStar4Go;
     Engine::Ref<Engine::RectTransform> RateStar4Trans;
     Engine::Ref<Engine::Image> RateStar4Img;
     Engine::Ref<Engine::Button> RateStar4Btn;
-    Engine::Ref<Engine::GameObject> RateStar4RateStar;  // the object of its RateStar: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        RateStar4RateStar;  // the object of its RateStar: that component is not in the build yet
     Engine::Ref<Engine::GameObject> TipTextGo;
     Engine::Ref<Engine::RectTransform> TipTextTrans;
     Engine::Ref<Engine::Text> TipTextText;
     Engine::Ref<Engine::GameObject> InputFieldGo;
     Engine::Ref<Engine::RectTransform> InputFieldTrans;
     Engine::Ref<Engine::Image> InputFieldImg;
-    Engine::Ref<Engine::GameObject> InputFieldInputField;  // the object of its InputField: that component is not in the build yet
+    Engine::Ref<Engine::InputField> InputFieldInputField;
     Engine::Ref<Engine::GameObject> PlaceholderGo;
     Engine::Ref<Engine::RectTransform> PlaceholderTrans;
     Engine::Ref<Engine::Text> PlaceholderText;

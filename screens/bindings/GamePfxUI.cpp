@@ -7,8 +7,6 @@ std::vector<GamePfxUI::Field> GamePfxUI::Fields() const {
     return fields;
 }
 
-void GamePfxUI::Describe(Engine::FieldBinder<GamePfxUI>& b) {
-    b.Inherit<UI::Core::BaseUI>();
-}
+void GamePfxUI::Describe(Engine::FieldBinder<GamePfxUI>& b) { b.Inherit<UI::Core::BaseUI>(); }
 
 }  // namespace UI

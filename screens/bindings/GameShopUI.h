@@ -23,14 +23,17 @@ public:
     Engine::Ref<Engine::Button> EscBtnBtn;
     Engine::Ref<Engine::GameObject> WatchAdViewUIGo;
     Engine::Ref<Engine::RectTransform> WatchAdViewUITrans;
-    Engine::Ref<Engine::GameObject> WatchAdViewUIWatchAdView;  // the object of its WatchAdView: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        WatchAdViewUIWatchAdView;  // the object of its WatchAdView: that component is not in the build yet
     Engine::Ref<Engine::GameObject> GiftPanelGo;
     Engine::Ref<Engine::RectTransform> GiftPanelTrans;
-    Engine::Ref<Engine::GameObject> GiftPanelGiftView;  // the object of its GiftView: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        GiftPanelGiftView;  // the object of its GiftView: that component is not in the build yet
     Engine::Ref<Engine::GameObject> CoinPanelsGo;
     Engine::Ref<Engine::RectTransform> CoinPanelsTrans;
     Engine::Ref<Engine::Image> CoinPanelsImg;
-    Engine::Ref<Engine::GameObject> CoinPanelsCoinViews;  // the object of its CoinViews: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        CoinPanelsCoinViews;  // the object of its CoinViews: that component is not in the build yet
     Engine::Ref<Engine::GameObject> BlankAfterGo;
     Engine::Ref<Engine::RectTransform> BlankAfterTrans;
     Engine::Ref<Engine::GameObject> TitleGo;

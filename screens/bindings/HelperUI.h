@@ -49,27 +49,32 @@ public:
     Engine::Ref<Engine::GameObject> Guide1Go;
     Engine::Ref<Engine::RectTransform> Guide1Trans;
     Engine::Ref<Engine::Image> Guide1Img;
-    Engine::Ref<Engine::GameObject> Guide1HelpBtn;  // the object of its HelpButtonView: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        Guide1HelpBtn;  // the object of its HelpButtonView: that component is not in the build yet
     Engine::Ref<Engine::Button> Guide1Btn;
     Engine::Ref<Engine::GameObject> Guide2Go;
     Engine::Ref<Engine::RectTransform> Guide2Trans;
     Engine::Ref<Engine::Image> Guide2Img;
-    Engine::Ref<Engine::GameObject> Guide2HelpBtn;  // the object of its HelpButtonView: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        Guide2HelpBtn;  // the object of its HelpButtonView: that component is not in the build yet
     Engine::Ref<Engine::Button> Guide2Btn;
     Engine::Ref<Engine::GameObject> Guide3Go;
     Engine::Ref<Engine::RectTransform> Guide3Trans;
     Engine::Ref<Engine::Image> Guide3Img;
-    Engine::Ref<Engine::GameObject> Guide3HelpBtn;  // the object of its HelpButtonView: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        Guide3HelpBtn;  // the object of its HelpButtonView: that component is not in the build yet
     Engine::Ref<Engine::Button> Guide3Btn;
     Engine::Ref<Engine::GameObject> Guide4Go;
     Engine::Ref<Engine::RectTransform> Guide4Trans;
     Engine::Ref<Engine::Image> Guide4Img;
-    Engine::Ref<Engine::GameObject> Guide4HelpBtn;  // the object of its HelpButtonView: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        Guide4HelpBtn;  // the object of its HelpButtonView: that component is not in the build yet
     Engine::Ref<Engine::Button> Guide4Btn;
     Engine::Ref<Engine::GameObject> Guide5Go;
     Engine::Ref<Engine::RectTransform> Guide5Trans;
     Engine::Ref<Engine::Image> Guide5Img;
-    Engine::Ref<Engine::GameObject> Guide5HelpBtn;  // the object of its HelpButtonView: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        Guide5HelpBtn;  // the object of its HelpButtonView: that component is not in the build yet
     Engine::Ref<Engine::Button> Guide5Btn;
 
     void Create() override;

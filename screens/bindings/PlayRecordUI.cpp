@@ -66,7 +66,7 @@ void PlayRecordUI::Create() {
         DropdownGo = n;
         DropdownTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
         DropdownImg = n->GetComponent<Engine::Image>();
-        DropdownDropdown = n;
+        DropdownDropdown = n->GetComponent<UI::Extension::UIDropdown>();
     }
     if (Engine::GameObject* n = Child("Content/Notch/GoodJob")) {
         GoodJobGo = n;
@@ -97,6 +97,7 @@ std::vector<PlayRecordUI::Field> PlayRecordUI::Fields() const {
     fields.push_back({"PanelImg", PanelImg.Get()});
     fields.push_back({"DropdownTrans", DropdownTrans.Get()});
     fields.push_back({"DropdownImg", DropdownImg.Get()});
+    fields.push_back({"DropdownDropdown", DropdownDropdown.Get()});
     fields.push_back({"GoodJobTrans", GoodJobTrans.Get()});
     fields.push_back({"GoodJobText", GoodJobText.Get()});
     return fields;

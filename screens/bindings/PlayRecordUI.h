@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/core/BaseUI.h"
+#include "screens/core/UIDropdown.h"
 
 namespace UI {
 
@@ -43,7 +44,7 @@ public:
     Engine::Ref<Engine::GameObject> DropdownGo;
     Engine::Ref<Engine::RectTransform> DropdownTrans;
     Engine::Ref<Engine::Image> DropdownImg;
-    Engine::Ref<Engine::GameObject> DropdownDropdown;  // the object of its UIDropdown: that component is not in the build yet
+    Engine::Ref<UI::Extension::UIDropdown> DropdownDropdown;
     Engine::Ref<Engine::GameObject> GoodJobGo;
     Engine::Ref<Engine::RectTransform> GoodJobTrans;
     Engine::Ref<Engine::Text> GoodJobText;

@@ -7,8 +7,6 @@ std::vector<PreloadAdUI::Field> PreloadAdUI::Fields() const {
     return fields;
 }
 
-void PreloadAdUI::Describe(Engine::FieldBinder<PreloadAdUI>& b) {
-    b.Inherit<UI::Core::BaseUI>();
-}
+void PreloadAdUI::Describe(Engine::FieldBinder<PreloadAdUI>& b) { b.Inherit<UI::Core::BaseUI>(); }
 
 }  // namespace UI

@@ -15,13 +15,16 @@ class QuestionNewUserUI : public UI::Core::BaseUI {
 public:
     Engine::Ref<Engine::GameObject> Question1Go;
     Engine::Ref<Engine::RectTransform> Question1Trans;
-    Engine::Ref<Engine::GameObject> Question1QuestionView;  // the object of its QuestionView: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        Question1QuestionView;  // the object of its QuestionView: that component is not in the build yet
     Engine::Ref<Engine::GameObject> Question2Go;
     Engine::Ref<Engine::RectTransform> Question2Trans;
-    Engine::Ref<Engine::GameObject> Question2QuestionView;  // the object of its QuestionView: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        Question2QuestionView;  // the object of its QuestionView: that component is not in the build yet
     Engine::Ref<Engine::GameObject> Question3Go;
     Engine::Ref<Engine::RectTransform> Question3Trans;
-    Engine::Ref<Engine::GameObject> Question3QuestionView;  // the object of its QuestionView: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        Question3QuestionView;  // the object of its QuestionView: that component is not in the build yet
     Engine::Ref<Engine::GameObject> QuestionBtnGo;
     Engine::Ref<Engine::RectTransform> QuestionBtnTrans;
     Engine::Ref<Engine::Button> QuestionBtnBtn;

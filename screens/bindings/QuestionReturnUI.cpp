@@ -33,7 +33,7 @@ void QuestionReturnUI::Create() {
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle")) {
         ToggleGo = n;
         ToggleTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ToggleToggle = n;
+        ToggleToggle = n->GetComponent<Engine::Toggle>();
     }
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle/Label")) {
         LabelGo = n;
@@ -43,7 +43,7 @@ void QuestionReturnUI::Create() {
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle1")) {
         Toggle1Go = n;
         Toggle1Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Toggle1Toggle = n;
+        Toggle1Toggle = n->GetComponent<Engine::Toggle>();
     }
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle1/Label1")) {
         Label1Go = n;
@@ -53,7 +53,7 @@ void QuestionReturnUI::Create() {
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle2")) {
         Toggle2Go = n;
         Toggle2Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Toggle2Toggle = n;
+        Toggle2Toggle = n->GetComponent<Engine::Toggle>();
     }
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle2/Label2")) {
         Label2Go = n;
@@ -63,7 +63,7 @@ void QuestionReturnUI::Create() {
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle3")) {
         Toggle3Go = n;
         Toggle3Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Toggle3Toggle = n;
+        Toggle3Toggle = n->GetComponent<Engine::Toggle>();
     }
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle3/Label3")) {
         Label3Go = n;
@@ -73,7 +73,7 @@ void QuestionReturnUI::Create() {
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle4")) {
         Toggle4Go = n;
         Toggle4Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Toggle4Toggle = n;
+        Toggle4Toggle = n->GetComponent<Engine::Toggle>();
     }
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle4/Label4")) {
         Label4Go = n;
@@ -83,7 +83,7 @@ void QuestionReturnUI::Create() {
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle5")) {
         Toggle5Go = n;
         Toggle5Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Toggle5Toggle = n;
+        Toggle5Toggle = n->GetComponent<Engine::Toggle>();
     }
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle5/Label5")) {
         Label5Go = n;
@@ -107,21 +107,27 @@ std::vector<QuestionReturnUI::Field> QuestionReturnUI::Fields() const {
     fields.push_back({"Question1Trans", Question1Trans.Get()});
     fields.push_back({"Question1Text", Question1Text.Get()});
     fields.push_back({"ToggleTrans", ToggleTrans.Get()});
+    fields.push_back({"ToggleToggle", ToggleToggle.Get()});
     fields.push_back({"LabelTrans", LabelTrans.Get()});
     fields.push_back({"LabelText", LabelText.Get()});
     fields.push_back({"Toggle1Trans", Toggle1Trans.Get()});
+    fields.push_back({"Toggle1Toggle", Toggle1Toggle.Get()});
     fields.push_back({"Label1Trans", Label1Trans.Get()});
     fields.push_back({"Label1Text", Label1Text.Get()});
     fields.push_back({"Toggle2Trans", Toggle2Trans.Get()});
+    fields.push_back({"Toggle2Toggle", Toggle2Toggle.Get()});
     fields.push_back({"Label2Trans", Label2Trans.Get()});
     fields.push_back({"Label2Text", Label2Text.Get()});
     fields.push_back({"Toggle3Trans", Toggle3Trans.Get()});
+    fields.push_back({"Toggle3Toggle", Toggle3Toggle.Get()});
     fields.push_back({"Label3Trans", Label3Trans.Get()});
     fields.push_back({"Label3Text", Label3Text.Get()});
     fields.push_back({"Toggle4Trans", Toggle4Trans.Get()});
+    fields.push_back({"Toggle4Toggle", Toggle4Toggle.Get()});
     fields.push_back({"Label4Trans", Label4Trans.Get()});
     fields.push_back({"Label4Text", Label4Text.Get()});
     fields.push_back({"Toggle5Trans", Toggle5Trans.Get()});
+    fields.push_back({"Toggle5Toggle", Toggle5Toggle.Get()});
     fields.push_back({"Label5Trans", Label5Trans.Get()});
     fields.push_back({"Label5Text", Label5Text.Get()});
     fields.push_back({"SubmitBtnTrans", SubmitBtnTrans.Get()});

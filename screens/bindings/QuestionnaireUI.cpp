@@ -10,8 +10,12 @@ std::vector<QuestionnaireUI::Field> QuestionnaireUI::Fields() const {
     fields.push_back({"Title", Title.Get()});
     fields.push_back({"Question", Question.Get()});
     fields.push_back({"Des", Des.Get()});
+    fields.push_back({"InputField", InputField.Get()});
+    for (size_t i = 0; i < ChooseArray.size(); ++i)
+        fields.push_back({"ChooseArray[" + std::to_string(i) + "]", ChooseArray[i].Get()});
     for (size_t i = 0; i < ChooseTexts.size(); ++i)
         fields.push_back({"ChooseTexts[" + std::to_string(i) + "]", ChooseTexts[i].Get()});
+    fields.push_back({"ChooseGroup", ChooseGroup.Get()});
     fields.push_back({"PlaceHolder", PlaceHolder.Get()});
     return fields;
 }

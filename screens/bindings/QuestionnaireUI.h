@@ -1,11 +1,13 @@
 #pragma once
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "screens/core/BaseUI.h"
+#include "screens/core/StateInputField.h"
 
 namespace UI {
 
@@ -18,10 +20,10 @@ public:
     Engine::Ref<Engine::Text> Title;
     Engine::Ref<Engine::Text> Question;
     Engine::Ref<Engine::Text> Des;
-    Engine::Ref<Engine::GameObject> InputField;  // the object of its StateInputField: that component is not in the build yet
-    std::vector<Engine::Ref<Engine::GameObject>> ChooseArray;  // the objects of the toggles: the toggle widget is not in the engine yet
+    Engine::Ref<UI::Extension::StateInputField> InputField;
+    std::vector<Engine::Ref<Engine::Toggle>> ChooseArray;
     std::vector<Engine::Ref<Engine::Text>> ChooseTexts;
-    Engine::Ref<Engine::GameObject> ChooseGroup;  // the object of the toggle group: the widget is not in the engine yet
+    Engine::Ref<Engine::ToggleGroup> ChooseGroup;
     Engine::Ref<Engine::Text> PlaceHolder;
 
     std::vector<Field> Fields() const override;

@@ -28,27 +28,32 @@ public:
     Engine::Ref<Engine::RectTransform> RateStarTrans;
     Engine::Ref<Engine::Image> RateStarImg;
     Engine::Ref<Engine::Button> RateStarBtn;
-    Engine::Ref<Engine::GameObject> RateStarRateStar;  // the object of its RateStar: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        RateStarRateStar;  // the object of its RateStar: that component is not in the build yet
     Engine::Ref<Engine::GameObject> RateStar1Go;
     Engine::Ref<Engine::RectTransform> RateStar1Trans;
     Engine::Ref<Engine::Image> RateStar1Img;
     Engine::Ref<Engine::Button> RateStar1Btn;
-    Engine::Ref<Engine::GameObject> RateStar1RateStar;  // the object of its RateStar: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        RateStar1RateStar;  // the object of its RateStar: that component is not in the build yet
     Engine::Ref<Engine::GameObject> RateStar2Go;
     Engine::Ref<Engine::RectTransform> RateStar2Trans;
     Engine::Ref<Engine::Image> RateStar2Img;
     Engine::Ref<Engine::Button> RateStar2Btn;
-    Engine::Ref<Engine::GameObject> RateStar2RateStar;  // the object of its RateStar: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        RateStar2RateStar;  // the object of its RateStar: that component is not in the build yet
     Engine::Ref<Engine::GameObject> RateStar3Go;
     Engine::Ref<Engine::RectTransform> RateStar3Trans;
     Engine::Ref<Engine::Image> RateStar3Img;
     Engine::Ref<Engine::Button> RateStar3Btn;
-    Engine::Ref<Engine::GameObject> RateStar3RateStar;  // the object of its RateStar: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        RateStar3RateStar;  // the object of its RateStar: that component is not in the build yet
     Engine::Ref<Engine::GameObject> RateStar4Go;
     Engine::Ref<Engine::RectTransform> RateStar4Trans;
     Engine::Ref<Engine::Image> RateStar4Img;
     Engine::Ref<Engine::Button> RateStar4Btn;
-    Engine::Ref<Engine::GameObject> RateStar4RateStar;  // the object of its RateStar: that component is not in the build yet
+    Engine::Ref<Engine::GameObject>
+        RateStar4RateStar;  // the object of its RateStar: that component is not in the build yet
     Engine::Ref<Engine::GameObject> TipGo;
     Engine::Ref<Engine::RectTransform> TipTrans;
     Engine::Ref<Engine::Text> TipText;

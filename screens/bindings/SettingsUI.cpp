@@ -32,7 +32,7 @@ void SettingsUI::Create() {
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/Vibrate")) {
         VibrateGo = n;
         VibrateTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        VibrateToggle = n;
+        VibrateToggle = n->GetComponent<UI::Extension::UIToggle>();
     }
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/Vibrate/VibrateText")) {
         VibrateTextGo = n;
@@ -42,7 +42,7 @@ void SettingsUI::Create() {
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/Audio")) {
         AudioGo = n;
         AudioTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        AudioToggle = n;
+        AudioToggle = n->GetComponent<UI::Extension::UIToggle>();
     }
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/Audio/AudioText")) {
         AudioTextGo = n;
@@ -52,7 +52,7 @@ void SettingsUI::Create() {
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/PlayHint")) {
         PlayHintGo = n;
         PlayHintTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        PlayHintToggle = n;
+        PlayHintToggle = n->GetComponent<UI::Extension::UIToggle>();
     }
     if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/PlayHint/HintText")) {
         HintTextGo = n;
@@ -106,12 +106,15 @@ std::vector<SettingsUI::Field> SettingsUI::Fields() const {
     fields.push_back({"TitleTrans", TitleTrans.Get()});
     fields.push_back({"TitleText", TitleText.Get()});
     fields.push_back({"VibrateTrans", VibrateTrans.Get()});
+    fields.push_back({"VibrateToggle", VibrateToggle.Get()});
     fields.push_back({"VibrateTextTrans", VibrateTextTrans.Get()});
     fields.push_back({"VibrateTextText", VibrateTextText.Get()});
     fields.push_back({"AudioTrans", AudioTrans.Get()});
+    fields.push_back({"AudioToggle", AudioToggle.Get()});
     fields.push_back({"AudioTextTrans", AudioTextTrans.Get()});
     fields.push_back({"AudioTextText", AudioTextText.Get()});
     fields.push_back({"PlayHintTrans", PlayHintTrans.Get()});
+    fields.push_back({"PlayHintToggle", PlayHintToggle.Get()});
     fields.push_back({"HintTextTrans", HintTextTrans.Get()});
     fields.push_back({"HintTextText", HintTextText.Get()});
     fields.push_back({"EscTrans", EscTrans.Get()});

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/core/BaseUI.h"
+#include "screens/core/UIToggle.h"
 
 namespace UI {
 
@@ -19,19 +20,19 @@ public:
     Engine::Ref<Engine::Text> TitleText;
     Engine::Ref<Engine::GameObject> VibrateGo;
     Engine::Ref<Engine::RectTransform> VibrateTrans;
-    Engine::Ref<Engine::GameObject> VibrateToggle;  // the object of its UIToggle: that component is not in the build yet
+    Engine::Ref<UI::Extension::UIToggle> VibrateToggle;
     Engine::Ref<Engine::GameObject> VibrateTextGo;
     Engine::Ref<Engine::RectTransform> VibrateTextTrans;
     Engine::Ref<Engine::Text> VibrateTextText;
     Engine::Ref<Engine::GameObject> AudioGo;
     Engine::Ref<Engine::RectTransform> AudioTrans;
-    Engine::Ref<Engine::GameObject> AudioToggle;  // the object of its UIToggle: that component is not in the build yet
+    Engine::Ref<UI::Extension::UIToggle> AudioToggle;
     Engine::Ref<Engine::GameObject> AudioTextGo;
     Engine::Ref<Engine::RectTransform> AudioTextTrans;
     Engine::Ref<Engine::Text> AudioTextText;
     Engine::Ref<Engine::GameObject> PlayHintGo;
     Engine::Ref<Engine::RectTransform> PlayHintTrans;
-    Engine::Ref<Engine::GameObject> PlayHintToggle;  // the object of its UIToggle: that component is not in the build yet
+    Engine::Ref<UI::Extension::UIToggle> PlayHintToggle;
     Engine::Ref<Engine::GameObject> HintTextGo;
     Engine::Ref<Engine::RectTransform> HintTextTrans;
     Engine::Ref<Engine::Text> HintTextText;

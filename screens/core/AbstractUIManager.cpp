@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/GameObject.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/Log.h"
 #include "framework/log/D.h"
 #include "screens/core/BasePage.h"
 #include "screens/core/BaseUI.h"
@@ -54,9 +54,8 @@ BasePage* AbstractUIManager::FindCreatedPage(UI::UIType type) const {
 Engine::RectTransform* AbstractUIManager::LayerContainer(UI::UILayer layer) {
     auto it = _uiLayers.find(layer);
     if (it != _uiLayers.end() && it->second) return it->second.Get();
-    Engine::GameObject* object =
-        Engine::GameObject::CreateWith<Engine::RectTransform>("Layer" + std::to_string(static_cast<int32_t>(layer)),
-                                                              Root.Get());
+    Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(
+        "Layer" + std::to_string(static_cast<int32_t>(layer)), Root.Get());
     auto* rect = static_cast<Engine::RectTransform*>(object->transform());
     UIDefine::NormalizeTransform(rect);
     auto* canvas = object->AddComponent<Engine::Canvas>();
@@ -81,7 +80,7 @@ BasePage* AbstractUIManager::CreatePage(const UIInfo& info) {
     const std::string path = info.TemplatePath();
     if (!info.PageType.Add) {
         Engine::Log::Error("[UIManager] " + name + ": the page class " + info.PageType.Name +
-                 " is not part of this build; the page is not made");
+                           " is not part of this build; the page is not made");
         return nullptr;
     }
     if (!_loader) {
@@ -93,11 +92,13 @@ BasePage* AbstractUIManager::CreatePage(const UIInfo& info) {
     Engine::GameObject* object =
         Engine::TemplateLoader::Exists(path) ? _loader->Load<Engine::GameObject>(path, layer) : nullptr;
     if (!object) {
-        Engine::Log::Error("[UIManager] " + name + ": the page template " + path + " does not load; the page is not made");
+        Engine::Log::Error("[UIManager] " + name + ": the page template " + path +
+                           " does not load; the page is not made");
         return nullptr;
     }
     auto refuse = [&](const std::string& why) -> BasePage* {
-        Engine::Log::Error("[UIManager] " + name + ": the page template " + path + " " + why + "; the page is not made");
+        Engine::Log::Error("[UIManager] " + name + ": the page template " + path + " " + why +
+                           "; the page is not made");
         Engine::GameObject::Destroy(object);
         return nullptr;
     };
@@ -120,7 +121,9 @@ BasePage* AbstractUIManager::CreatePage(const UIInfo& info) {
     return page;
 }
 
-void AbstractUIManager::OpenPage(UI::UIType type, const UI::PageArgs& args) { OpenPage(type, UI::UIPolicy::None, args); }
+void AbstractUIManager::OpenPage(UI::UIType type, const UI::PageArgs& args) {
+    OpenPage(type, UI::UIPolicy::None, args);
+}
 
 void AbstractUIManager::OpenPage(UI::UIType type, UI::UIPolicy policy, const UI::PageArgs& args) {
     const UIInfo* info = FindInfoLogged(type);
@@ -245,7 +248,8 @@ void AbstractUIManager::RemoveFromLayer(BasePage* page) {
     auto it = _pagesInOrder.find(layer);
     if (it == _pagesInOrder.end()) return;
     auto& list = it->second;
-    auto found = std::find_if(list.begin(), list.end(), [page](const Engine::Ref<BasePage>& p) { return p.Get() == page; });
+    auto found =
+        std::find_if(list.begin(), list.end(), [page](const Engine::Ref<BasePage>& p) { return p.Get() == page; });
     if (found == list.end()) return;
     list.erase(found);
     Renumber(layer);

@@ -23,6 +23,10 @@ void BasePage::OnCreate(AbstractUIManager* manager, const UIInfo& info) {
 }
 
 void BasePage::OnOpen(const UI::PageArgs& args) {
+    if (_inCloseCallback && !_clearedEarly) {
+        _clearedEarly = true;
+        Clear();
+    }
     IsOpening = true;
     _isClosing = false;
     Prepare(args);
@@ -104,12 +108,16 @@ void BasePage::HideDone() {
     SetVisible(false);
     IsOpening = false;
     _isClosing = false;
+    _clearedEarly = false;
     if (_closeCallback) {
         std::function<void()> callback = std::move(_closeCallback);
         _closeCallback = nullptr;
+        _inCloseCallback = true;
         callback();
+        _inCloseCallback = false;
     }
-    Clear();
+    if (!_clearedEarly) Clear();
+    _clearedEarly = false;
 }
 
 float BasePage::SlideDistance() const {

@@ -87,6 +87,10 @@ private:
     std::function<void()> _closeCallback;
     bool _isClosing = false;
     bool _inAnimBlocking = false;
+    // Set while the close callback runs: an opening started from it (the queue showing this page again) clears
+    // the closed opening first, and HideDone then leaves Clear out.
+    bool _inCloseCallback = false;
+    bool _clearedEarly = false;
     // Counts animations started, so that the completion of a stopped one does nothing.
     uint32_t _animGeneration = 0;
     Engine::Tween _inMove;

@@ -36,9 +36,9 @@ void Loading::Close() {
 }
 
 void Loading::Update() {
-    const float target =
-        GameManager::Instance ? std::clamp(static_cast<float>(GameManager::Instance->CurrentStep()) / kSteps, 0.0f, 1.0f)
-                              : 0.0f;
+    const float target = GameManager::Instance
+                             ? std::clamp(static_cast<float>(GameManager::Instance->CurrentStep()) / kSteps, 0.0f, 1.0f)
+                             : 0.0f;
     _shown = std::min(target, _shown + kCatchUpPerSecond * Engine::Time::deltaTime());
     if (Engine::Image* bar = _progress.Get()) {
         // The bar grows from the left; below the width of its rounded ends it is left out.

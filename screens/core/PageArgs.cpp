@@ -39,21 +39,19 @@ PageArgs& PageArgs::Add(IdCounts values) {
     return *this;
 }
 
-std::string PageArgs::KindAt(size_t index) const {
-    return index < _values.size() ? KindName(_values[index]) : "none";
-}
+std::string PageArgs::KindAt(size_t index) const { return index < _values.size() ? KindName(_values[index]) : "none"; }
 
 template <class T>
 const T* PageArgs::Find(size_t index, const char* kind) const {
     if (index >= _values.size()) {
         Engine::Log::Warning("[PageArgs] no argument " + std::to_string(index) + " (the list has " +
-                 std::to_string(_values.size()) + "); reading none");
+                             std::to_string(_values.size()) + "); reading none");
         return nullptr;
     }
     const T* v = std::get_if<T>(&_values[index]);
     if (!v) {
-        Engine::Log::Warning("[PageArgs] argument " + std::to_string(index) + " is " + KindName(_values[index]) + ", not " +
-                 kind + "; reading none");
+        Engine::Log::Warning("[PageArgs] argument " + std::to_string(index) + " is " + KindName(_values[index]) +
+                             ", not " + kind + "; reading none");
     }
     return v;
 }
@@ -61,7 +59,8 @@ const T* PageArgs::Find(size_t index, const char* kind) const {
 const PageArgs::EnumValue* PageArgs::FindEnum(size_t index, std::type_index type) const {
     const EnumValue* v = Find<EnumValue>(index, "enum");
     if (v && v->Type != type) {
-        Engine::Log::Warning("[PageArgs] argument " + std::to_string(index) + " is a value of another enumeration; reading none");
+        Engine::Log::Warning("[PageArgs] argument " + std::to_string(index) +
+                             " is a value of another enumeration; reading none");
         return nullptr;
     }
     return v;

@@ -31,8 +31,8 @@ public:
     // PageArgs{"text", 3, true, callback, PropsType::Hammer, ids}: each value keeps its kind (a text literal is a
     // text, an enumeration an enumeration value, an empty callback a callback that is none).
     template <class... A>
-        requires(sizeof...(A) > 0 && !(sizeof...(A) == 1 && (std::is_same_v<std::remove_cvref_t<A>, PageArgs> && ...)))
-    explicit PageArgs(A&&... values) {
+    requires(sizeof...(A) > 0 && !(sizeof...(A) == 1 && (std::is_same_v<std::remove_cvref_t<A>, PageArgs> &&
+                                                         ...))) explicit PageArgs(A&&... values) {
         (Add(std::forward<A>(values)), ...);
     }
 
@@ -44,9 +44,8 @@ public:
     PageArgs& Add(IdCounts values);
     // Lambdas are callbacks (not flags, which a captureless lambda would otherwise also convert to).
     template <class F>
-        requires(std::is_invocable_r_v<void, F&> && !std::is_same_v<std::remove_cvref_t<F>, Callback> &&
-                 !std::is_same_v<std::remove_cvref_t<F>, bool>)
-    PageArgs& Add(F&& fn) {
+    requires(std::is_invocable_r_v<void, F&> && !std::is_same_v<std::remove_cvref_t<F>, Callback> &&
+             !std::is_same_v<std::remove_cvref_t<F>, bool>) PageArgs& Add(F&& fn) {
         return Add(Callback(std::forward<F>(fn)));
     }
     template <class E, class = std::enable_if_t<std::is_enum_v<E>>>

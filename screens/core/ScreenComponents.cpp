@@ -33,6 +33,7 @@
 #include "screens/core/Loading.h"
 #include "screens/core/UIButtonSound.h"
 #include "screens/pages/ChestView.h"
+#include "screens/core/WidgetExtensions.h"
 
 namespace UI {
 
@@ -40,7 +41,9 @@ void ScreenComponents::Register() {
     static bool done = false;
     if (done) return;
     done = true;
-    // The base first: every binding takes over its four fields.
+    // The widget extensions first: the bindings' switches, dropdown and input field are of their kinds.
+    Extension::WidgetExtensions::Register();
+    // The base next: every binding takes over its four fields.
     Engine::ComponentRegistry::Register<Core::BaseUI>("BaseUI");
     Engine::ComponentRegistry::Register<Gen::NodeViewUI::GuideArrowPfxViewUI>("GuideArrowPfxViewUI");
     Engine::ComponentRegistry::Register<ChestRewardUI>("ChestRewardUI");

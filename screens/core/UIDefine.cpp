@@ -5,15 +5,28 @@
 namespace UI {
 
 const std::vector<std::pair<std::string, std::string>>& UIDefine::Settings::GenSupports() {
-    static const std::vector<std::pair<std::string, std::string>> table = {
-        {"RectTransform", "Trans"},   {"GameObject", "Go"},         {"Image", "Img"},
-        {"Button", "Btn"},            {"Text", "Text"},             {"UIToggle", "Toggle"},
-        {"Canvas", "Canvas"},         {"RichText", "Text"},         {"Animation", "Anim"},
-        {"RewardCell", "RedCell"},    {"GiftView", "GiftView"},     {"CoinView", "CoinView"},
-        {"WatchAdView", "WatchAdView"}, {"CoinViews", "CoinViews"}, {"Dropdown", "Dropdown"},
-        {"UIDropdown", "Dropdown"},   {"InputField", "InputField"}, {"RateStar", "RateStar"},
-        {"ParticleSystem", "ParticleSystem"}, {"Toggle", "Toggle"}, {"QuestionView", "QuestionView"},
-        {"HelpButtonView", "HelpBtn"}};
+    static const std::vector<std::pair<std::string, std::string>> table = {{"RectTransform", "Trans"},
+                                                                           {"GameObject", "Go"},
+                                                                           {"Image", "Img"},
+                                                                           {"Button", "Btn"},
+                                                                           {"Text", "Text"},
+                                                                           {"UIToggle", "Toggle"},
+                                                                           {"Canvas", "Canvas"},
+                                                                           {"RichText", "Text"},
+                                                                           {"Animation", "Anim"},
+                                                                           {"RewardCell", "RedCell"},
+                                                                           {"GiftView", "GiftView"},
+                                                                           {"CoinView", "CoinView"},
+                                                                           {"WatchAdView", "WatchAdView"},
+                                                                           {"CoinViews", "CoinViews"},
+                                                                           {"Dropdown", "Dropdown"},
+                                                                           {"UIDropdown", "Dropdown"},
+                                                                           {"InputField", "InputField"},
+                                                                           {"RateStar", "RateStar"},
+                                                                           {"ParticleSystem", "ParticleSystem"},
+                                                                           {"Toggle", "Toggle"},
+                                                                           {"QuestionView", "QuestionView"},
+                                                                           {"HelpButtonView", "HelpBtn"}};
     return table;
 }
 

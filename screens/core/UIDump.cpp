@@ -5,10 +5,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "screens/core/BasePage.h"
 #include "screens/core/BaseUI.h"
 #include "screens/core/UIManager.h"
 #include "screens/core/UIScreenPoint.h"
+#include "screens/core/UIToggle.h"
 
 namespace UI {
 namespace {
@@ -47,20 +49,30 @@ nlohmann::json UIDump::Build() {
                          {"order", binding && binding->Canvas ? binding->Canvas->sortingOrder() : 0}});
         if (!page->IsOpening || !binding) continue;
         nlohmann::json buttons = nlohmann::json::array();
+        nlohmann::json toggles = nlohmann::json::array();
         nlohmann::json texts = nlohmann::json::array();
         for (const Core::BaseUI::Field& f : binding->Fields()) {
             if (auto* button = dynamic_cast<Engine::Button*>(f.Component)) {
                 nlohmann::json w = Widget(f.Name, button);
                 w["interactable"] = button->IsInteractable();
                 buttons.push_back(std::move(w));
+            } else if (auto* toggle = dynamic_cast<Engine::Toggle*>(f.Component)) {
+                nlohmann::json w = Widget(f.Name, toggle);
+                w["interactable"] = toggle->IsInteractable();
+                w["isOn"] = toggle->isOn();
+                toggles.push_back(std::move(w));
+            } else if (auto* knob = dynamic_cast<Extension::UIToggle*>(f.Component)) {
+                nlohmann::json w = Widget(f.Name, knob);
+                w["interactable"] = knob->IsInteractable();
+                w["isOn"] = knob->isOn();
+                toggles.push_back(std::move(w));
             } else if (auto* text = dynamic_cast<Engine::Text*>(f.Component)) {
                 nlohmann::json w = Widget(f.Name, text);
                 w["text"] = text->text();
                 texts.push_back(std::move(w));
             }
         }
-        // Toggles join the list once the toggle widget is part of the engine.
-        bindings[name] = {{"buttons", buttons}, {"toggles", nlohmann::json::array()}, {"texts", texts}};
+        bindings[name] = {{"buttons", buttons}, {"toggles", toggles}, {"texts", texts}};
     }
     out["pages"] = pages;
     out["bindings"] = bindings;

@@ -7,8 +7,8 @@ namespace UI {
 
 // What is on screen, as JSON (--ui-dump FILE, written at exit): every created page (its UIType name, whether
 // it is open and closing, its sorting order), IsOpenHomePanel, IsOpenLoading, whether screen input is on, the
-// buttons and texts of each open page's binding (field name, rectangle in window pixels [left, top, width,
-// height], active, enabled, interactable, text) and the named positions as window points.
+// buttons, toggles and texts of each open page's binding (field name, rectangle in window pixels [left, top, width,
+// height], active, enabled, interactable, isOn, text) and the named positions as window points.
 class UIDump {
 public:
     static nlohmann::json Build();

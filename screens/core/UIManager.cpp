@@ -4,9 +4,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "framework/log/D.h"
 #include "framework/message/Messager.h"
-#include "screens/core/ScreenComponents.h"
-#include "screens/pages/GamePlayPage.h"
-#include "screens/pages/MainPanelPage.h"
 #include "screens/bindings/ChestRewardUI.h"
 #include "screens/bindings/FeedBackUI.h"
 #include "screens/bindings/GameBestUI.h"
@@ -34,6 +31,9 @@
 #include "screens/bindings/RateUsUI.h"
 #include "screens/bindings/SettingsUI.h"
 #include "screens/bindings/TopPanelUI.h"
+#include "screens/core/ScreenComponents.h"
+#include "screens/pages/GamePlayPage.h"
+#include "screens/pages/MainPanelPage.h"
 
 namespace UI {
 namespace {
@@ -55,34 +55,62 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::LoadInfo() {
-    AddInfo({UIType::GameFail, UILayer::Dialog, PageClass("GameFailPage"), Core::UIBindingClass::Of<GameFailUI>("GameFailUI"), UIPolicy::Default});
-    AddInfo({UIType::GamePlay, UILayer::Background, Core::UIPageClass::Of<GamePlay::GamePlayPage>("GamePlayPage"), Core::UIBindingClass::Of<GamePlayUI>("GamePlayUI"), UIPolicy::Default});
-    AddInfo({UIType::PlayPfx, UILayer::PlayEffect, PageClass("GamePfxPage"), Core::UIBindingClass::Of<GamePfxUI>("GamePfxUI"), UIPolicy::Default});
-    AddInfo({UIType::EffectPfx, UILayer::Effect, PageClass("GamePfxPage"), Core::UIBindingClass::Of<GamePfxUI>("GamePfxUI"), UIPolicy::Default});
-    AddInfo({UIType::MainPanel, UILayer::Panel, Core::UIPageClass::Of<MainPanel::MainPanelPage>("MainPanelPage"), Core::UIBindingClass::Of<MainPanelUI>("MainPanelUI"), UIPolicy::Default});
-    AddInfo({UIType::PropsPreview, UILayer::Dialog, PageClass("PropsPreviewPage"), Core::UIBindingClass::Of<PropsPreviewUI>("PropsPreviewUI"), UIPolicy::Default});
-    AddInfo({UIType::Message, UILayer::Dialog, PageClass("MessagePage"), Core::UIBindingClass::Of<MessageUI>("MessageUI"), UIPolicy::Default});
-    AddInfo({UIType::MessageIcon, UILayer::Dialog, PageClass("MessageIconPage"), Core::UIBindingClass::Of<MessageIconUI>("MessageIconUI"), UIPolicy::Default});
-    AddInfo({UIType::MessageAnim, UILayer::Dialog, PageClass("MessageAnimationPage"), Core::UIBindingClass::Of<MessageAnimationUI>("MessageAnimationUI"), UIPolicy::Default});
-    AddInfo({UIType::ChestReward, UILayer::Dialog, PageClass("ChestRewardPage"), Core::UIBindingClass::Of<ChestRewardUI>("ChestRewardUI"), UIPolicy::Default});
-    AddInfo({UIType::LevelUp, UILayer::DialogHigh, PageClass("LevelUpPage"), Core::UIBindingClass::Of<LevelUpUI>("LevelUpUI"), UIPolicy::Default});
-    AddInfo({UIType::GameShop, UILayer::Dialog, PageClass("GameShopPage"), Core::UIBindingClass::Of<GameShopUI>("GameShopUI"), UIPolicy::Default});
-    AddInfo({UIType::PropsBuy, UILayer::Dialog, PageClass("PropsBuyPage"), Core::UIBindingClass::Of<PropsBuyUI>("PropsBuyUI"), UIPolicy::Default});
-    AddInfo({UIType::PreloadAd, UILayer::DialogHigh, PageClass("PreloadAdPage"), Core::UIBindingClass::Of<PreloadAdUI>("PreloadAdUI"), UIPolicy::Default});
-    AddInfo({UIType::RateUs, UILayer::Dialog, PageClass("RateUsPage"), Core::UIBindingClass::Of<RateUsUI>("RateUsUI"), UIPolicy::Default});
-    AddInfo({UIType::Questionnaire, UILayer::Dialog, PageClass("QuestionnairePage"), Core::UIBindingClass::Of<QuestionnaireUI>("QuestionnaireUI"), UIPolicy::Default});
-    AddInfo({UIType::QuestionMessage, UILayer::Dialog, PageClass("QuestionMessagePage"), Core::UIBindingClass::Of<QuestionMessageUI>("QuestionMessageUI"), UIPolicy::Default});
-    AddInfo({UIType::HomePanel, UILayer::HomePanel, PageClass("HomePanelPage"), Core::UIBindingClass::Of<HomePanelUI>("HomePanelUI"), UIPolicy::Default});
-    AddInfo({UIType::TopPanel, UILayer::TopPanel, PageClass("TopPanelPage"), Core::UIBindingClass::Of<TopPanelUI>("TopPanelUI"), UIPolicy::Default});
-    AddInfo({UIType::Settings, UILayer::Dialog, PageClass("SettingsPage"), Core::UIBindingClass::Of<SettingsUI>("SettingsUI"), UIPolicy::Default});
-    AddInfo({UIType::GameBestFail, UILayer::Dialog, PageClass("GameBestPage"), Core::UIBindingClass::Of<GameBestUI>("GameBestUI"), UIPolicy::Default});
-    AddInfo({UIType::QuestionNewUser, UILayer::Dialog, PageClass("QuestionNewUserPage"), Core::UIBindingClass::Of<QuestionNewUserUI>("QuestionNewUserUI"), UIPolicy::Default});
-    AddInfo({UIType::QuestionReturn, UILayer::Dialog, PageClass("QuestionReturnPage"), Core::UIBindingClass::Of<QuestionReturnUI>("QuestionReturnUI"), UIPolicy::Default});
-    AddInfo({UIType::FeedBack, UILayer::Dialog, PageClass("FeedBackPage"), Core::UIBindingClass::Of<FeedBackUI>("FeedBackUI"), UIPolicy::Default});
-    AddInfo({UIType::PlayRecord, UILayer::Tutor, PageClass("PlayRecordPage"), Core::UIBindingClass::Of<PlayRecordUI>("PlayRecordUI"), UIPolicy::Default});
-    AddInfo({UIType::Debug, UILayer::DialogHigh, PageClass("GameDebugPage"), Core::UIBindingClass::Of<GameDebugUI>("GameDebugUI"), UIPolicy::Default});
-    AddInfo({UIType::GuideInfo, UILayer::Tutor, PageClass("GuideInfoPage"), Core::UIBindingClass::Of<GuideInfoUI>("GuideInfoUI"), UIPolicy::Default});
-    AddInfo({UIType::Help, UILayer::Dialog, PageClass("HelpPage"), Core::UIBindingClass::Of<HelperUI>("HelperUI"), UIPolicy::Default});
+    AddInfo({UIType::GameFail, UILayer::Dialog, PageClass("GameFailPage"),
+             Core::UIBindingClass::Of<GameFailUI>("GameFailUI"), UIPolicy::Default});
+    AddInfo({UIType::GamePlay, UILayer::Background, Core::UIPageClass::Of<GamePlay::GamePlayPage>("GamePlayPage"),
+             Core::UIBindingClass::Of<GamePlayUI>("GamePlayUI"), UIPolicy::Default});
+    AddInfo({UIType::PlayPfx, UILayer::PlayEffect, PageClass("GamePfxPage"),
+             Core::UIBindingClass::Of<GamePfxUI>("GamePfxUI"), UIPolicy::Default});
+    AddInfo({UIType::EffectPfx, UILayer::Effect, PageClass("GamePfxPage"),
+             Core::UIBindingClass::Of<GamePfxUI>("GamePfxUI"), UIPolicy::Default});
+    AddInfo({UIType::MainPanel, UILayer::Panel, Core::UIPageClass::Of<MainPanel::MainPanelPage>("MainPanelPage"),
+             Core::UIBindingClass::Of<MainPanelUI>("MainPanelUI"), UIPolicy::Default});
+    AddInfo({UIType::PropsPreview, UILayer::Dialog, PageClass("PropsPreviewPage"),
+             Core::UIBindingClass::Of<PropsPreviewUI>("PropsPreviewUI"), UIPolicy::Default});
+    AddInfo({UIType::Message, UILayer::Dialog, PageClass("MessagePage"),
+             Core::UIBindingClass::Of<MessageUI>("MessageUI"), UIPolicy::Default});
+    AddInfo({UIType::MessageIcon, UILayer::Dialog, PageClass("MessageIconPage"),
+             Core::UIBindingClass::Of<MessageIconUI>("MessageIconUI"), UIPolicy::Default});
+    AddInfo({UIType::MessageAnim, UILayer::Dialog, PageClass("MessageAnimationPage"),
+             Core::UIBindingClass::Of<MessageAnimationUI>("MessageAnimationUI"), UIPolicy::Default});
+    AddInfo({UIType::ChestReward, UILayer::Dialog, PageClass("ChestRewardPage"),
+             Core::UIBindingClass::Of<ChestRewardUI>("ChestRewardUI"), UIPolicy::Default});
+    AddInfo({UIType::LevelUp, UILayer::DialogHigh, PageClass("LevelUpPage"),
+             Core::UIBindingClass::Of<LevelUpUI>("LevelUpUI"), UIPolicy::Default});
+    AddInfo({UIType::GameShop, UILayer::Dialog, PageClass("GameShopPage"),
+             Core::UIBindingClass::Of<GameShopUI>("GameShopUI"), UIPolicy::Default});
+    AddInfo({UIType::PropsBuy, UILayer::Dialog, PageClass("PropsBuyPage"),
+             Core::UIBindingClass::Of<PropsBuyUI>("PropsBuyUI"), UIPolicy::Default});
+    AddInfo({UIType::PreloadAd, UILayer::DialogHigh, PageClass("PreloadAdPage"),
+             Core::UIBindingClass::Of<PreloadAdUI>("PreloadAdUI"), UIPolicy::Default});
+    AddInfo({UIType::RateUs, UILayer::Dialog, PageClass("RateUsPage"), Core::UIBindingClass::Of<RateUsUI>("RateUsUI"),
+             UIPolicy::Default});
+    AddInfo({UIType::Questionnaire, UILayer::Dialog, PageClass("QuestionnairePage"),
+             Core::UIBindingClass::Of<QuestionnaireUI>("QuestionnaireUI"), UIPolicy::Default});
+    AddInfo({UIType::QuestionMessage, UILayer::Dialog, PageClass("QuestionMessagePage"),
+             Core::UIBindingClass::Of<QuestionMessageUI>("QuestionMessageUI"), UIPolicy::Default});
+    AddInfo({UIType::HomePanel, UILayer::HomePanel, PageClass("HomePanelPage"),
+             Core::UIBindingClass::Of<HomePanelUI>("HomePanelUI"), UIPolicy::Default});
+    AddInfo({UIType::TopPanel, UILayer::TopPanel, PageClass("TopPanelPage"),
+             Core::UIBindingClass::Of<TopPanelUI>("TopPanelUI"), UIPolicy::Default});
+    AddInfo({UIType::Settings, UILayer::Dialog, PageClass("SettingsPage"),
+             Core::UIBindingClass::Of<SettingsUI>("SettingsUI"), UIPolicy::Default});
+    AddInfo({UIType::GameBestFail, UILayer::Dialog, PageClass("GameBestPage"),
+             Core::UIBindingClass::Of<GameBestUI>("GameBestUI"), UIPolicy::Default});
+    AddInfo({UIType::QuestionNewUser, UILayer::Dialog, PageClass("QuestionNewUserPage"),
+             Core::UIBindingClass::Of<QuestionNewUserUI>("QuestionNewUserUI"), UIPolicy::Default});
+    AddInfo({UIType::QuestionReturn, UILayer::Dialog, PageClass("QuestionReturnPage"),
+             Core::UIBindingClass::Of<QuestionReturnUI>("QuestionReturnUI"), UIPolicy::Default});
+    AddInfo({UIType::FeedBack, UILayer::Dialog, PageClass("FeedBackPage"),
+             Core::UIBindingClass::Of<FeedBackUI>("FeedBackUI"), UIPolicy::Default});
+    AddInfo({UIType::PlayRecord, UILayer::Tutor, PageClass("PlayRecordPage"),
+             Core::UIBindingClass::Of<PlayRecordUI>("PlayRecordUI"), UIPolicy::Default});
+    AddInfo({UIType::Debug, UILayer::DialogHigh, PageClass("GameDebugPage"),
+             Core::UIBindingClass::Of<GameDebugUI>("GameDebugUI"), UIPolicy::Default});
+    AddInfo({UIType::GuideInfo, UILayer::Tutor, PageClass("GuideInfoPage"),
+             Core::UIBindingClass::Of<GuideInfoUI>("GuideInfoUI"), UIPolicy::Default});
+    AddInfo({UIType::Help, UILayer::Dialog, PageClass("HelpPage"), Core::UIBindingClass::Of<HelperUI>("HelperUI"),
+             UIPolicy::Default});
 }
 
 void UIManager::ResizeMatch(bool isLow) {
@@ -103,7 +131,8 @@ void UIManager::ShowAnimationMessage(const std::string& text, PageArgs::Callback
 void UIManager::ShowQuestionMessage(const std::string& text, PageArgs::Callback yes, PageArgs::Callback no,
                                     bool yesOnly, const std::string& spriteName, const std::string& yesKey,
                                     const std::string& noKey) {
-    OpenPage(UIType::QuestionMessage, PageArgs(text, std::move(yes), std::move(no), yesOnly, spriteName, yesKey, noKey));
+    OpenPage(UIType::QuestionMessage,
+             PageArgs(text, std::move(yes), std::move(no), yesOnly, spriteName, yesKey, noKey));
 }
 
 void UIManager::ShowRateUs(PageArgs::Callback quit) { OpenPage(UIType::RateUs, PageArgs(std::move(quit))); }

@@ -7,11 +7,11 @@ namespace UI {
 namespace {
 
 constexpr std::array<const char*, 30> kNames = {
-    "None",        "Test",          "GameFail",   "GamePlay",      "PlayPfx",         "EffectPfx",
-    "MainPanel",   "PropsPreview",  "Message",    "MessageIcon",   "MessageAnim",     "ChestReward",
-    "LevelUp",     "GameShop",      "PropsBuy",   "PreloadAd",     "RateUs",          "Questionnaire",
-    "QuestionMessage", "HomePanel", "TopPanel",   "Settings",      "GameBestFail",    "QuestionNewUser",
-    "QuestionReturn",  "FeedBack",  "PlayRecord", "Debug",         "GuideInfo",       "Help"};
+    "None",         "Test",         "GameFail",        "GamePlay",       "PlayPfx",         "EffectPfx",  "MainPanel",
+    "PropsPreview", "Message",      "MessageIcon",     "MessageAnim",    "ChestReward",     "LevelUp",    "GameShop",
+    "PropsBuy",     "PreloadAd",    "RateUs",          "Questionnaire",  "QuestionMessage", "HomePanel",  "TopPanel",
+    "Settings",     "GameBestFail", "QuestionNewUser", "QuestionReturn", "FeedBack",        "PlayRecord", "Debug",
+    "GuideInfo",    "Help"};
 
 }  // namespace
 
