@@ -9,6 +9,7 @@
 #include "screens/bindings/GameBestUI.h"
 #include "screens/bindings/GameDebugUI.h"
 #include "screens/bindings/GameFailUI.h"
+#include "presentation/effects/GamePfxPage.h"
 #include "screens/bindings/GamePfxUI.h"
 #include "screens/bindings/GamePlayUI.h"
 #include "screens/bindings/GameShopUI.h"
@@ -35,8 +36,10 @@
 #include "screens/core/ScreenComponents.h"
 #include "screens/pages/GameBestPage.h"
 #include "screens/pages/GameFailPage.h"
+#include "screens/pages/GamePlayPage.h"
 #include "screens/pages/HomePanelPage.h"
 #include "screens/pages/LevelUpPage.h"
+#include "screens/pages/MainPanelPage.h"
 #include "screens/pages/MessageAnimationPage.h"
 #include "screens/pages/MessageIconPage.h"
 #include "screens/pages/MessagePage.h"
@@ -69,13 +72,13 @@ void UIManager::OnDestroy() {
 void UIManager::LoadInfo() {
     AddInfo({UIType::GameFail, UILayer::Dialog, Core::UIPageClass::Of<GameEnd::GameFailPage>("GameFailPage"),
              Core::UIBindingClass::Of<GameFailUI>("GameFailUI"), UIPolicy::Default});
-    AddInfo({UIType::GamePlay, UILayer::Background, PageClass("GamePlayPage"),
+    AddInfo({UIType::GamePlay, UILayer::Background, Core::UIPageClass::Of<GamePlay::GamePlayPage>("GamePlayPage"),
              Core::UIBindingClass::Of<GamePlayUI>("GamePlayUI"), UIPolicy::Default});
-    AddInfo({UIType::PlayPfx, UILayer::PlayEffect, PageClass("GamePfxPage"),
+    AddInfo({UIType::PlayPfx, UILayer::PlayEffect, Core::UIPageClass::Of<Pfx::GamePfxPage>("GamePfxPage"),
              Core::UIBindingClass::Of<GamePfxUI>("GamePfxUI"), UIPolicy::Default});
-    AddInfo({UIType::EffectPfx, UILayer::Effect, PageClass("GamePfxPage"),
+    AddInfo({UIType::EffectPfx, UILayer::Effect, Core::UIPageClass::Of<Pfx::GamePfxPage>("GamePfxPage"),
              Core::UIBindingClass::Of<GamePfxUI>("GamePfxUI"), UIPolicy::Default});
-    AddInfo({UIType::MainPanel, UILayer::Panel, PageClass("MainPanelPage"),
+    AddInfo({UIType::MainPanel, UILayer::Panel, Core::UIPageClass::Of<MainPanel::MainPanelPage>("MainPanelPage"),
              Core::UIBindingClass::Of<MainPanelUI>("MainPanelUI"), UIPolicy::Default});
     AddInfo({UIType::PropsPreview, UILayer::Dialog, PageClass("PropsPreviewPage"),
              Core::UIBindingClass::Of<PropsPreviewUI>("PropsPreviewUI"), UIPolicy::Default});
