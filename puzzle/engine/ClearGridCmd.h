@@ -5,6 +5,10 @@
 #include "puzzle/engine/BasePlayCmd.h"
 #include "puzzle/model/ElementData.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Logic::Play {
 
 // Clears the whole board and the panel in the model at once; the spike bar then sweeps down a row every
@@ -24,6 +28,9 @@ private:
         Data::Play::ElementPtr element;
         float at = 0.0f;
     };
+
+    // The spike bar's sweep down the board, row by row.
+    void SweepSpike(Engine::Transform* spike, int32_t lines, int32_t a, float fall);
 
     float _curTime = 0.0f;
     float _totalTimes = 0.0f;

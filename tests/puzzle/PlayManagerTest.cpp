@@ -300,3 +300,32 @@ TEST_F(PlayManagerTest, ReloadStopsWhatTheDroppedCommandsStarted) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every level deals the one-element shape in one colour, so every generated block looks like every other.
+class PlayManagerSameBlocksTest : public TurnFixture {
+protected:
+    void Configure(ConfigBuilder& config) override {
+        for (const auto& row : config.Rows("levelup")) {
+            const int id = row["ID"].get<int>();
+            for (const char* column : {"ShapesA", "ShapesB", "ShapesC"}) config.Set("levelup", id, column, {1});
+            for (const char* column : {"ShapeWeightsA", "ShapeWeightsB", "ShapeWeightsC"})
+                config.Set("levelup", id, column, {100});
+            config.Set("levelup", id, "ColorNum", 1);
+        }
+    }
+};
+
+TEST_F(PlayManagerSameBlocksTest, ASlotIsGeneratedAtMostElevenTimesAndTheEleventhIsAccepted) {
+    W().EmptyGame(21);
+    // Count the generator's calls by the blocks it numbers: each generated block takes one group id.
+    const int32_t before = W().Model().GetGroupId();
+    W().Play().GenerateManyBlock(false, 3, 0, 0);
+    const int32_t after = W().Model().GetGroupId();
+    EXPECT_EQ(W().Panel().GetNeedNum(), 0);
+    // Index 2 once, index 1 and index 0 eleven times each (ten refusals, then accepted); the last id read here.
+    EXPECT_EQ(after - before - 1, 1 + 11 + 11);
+}
+
+}  // namespace

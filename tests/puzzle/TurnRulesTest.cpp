@@ -133,7 +133,7 @@ TEST_F(TurnRulesTest, TheLowBoardRuleSetsHowManyRowsRiseOnTheFirstGoUpOfATurn) {
         int32_t high;  // -1: empty board
         int32_t rows;
     };
-    const Case cases[] = {{8, 2, 5}, {8, -1, 8}, {8, 6, 1}, {8, 7, 1}, {0, 2, 1}, {0, -1, 1}};
+    const Case cases[] = {{8, 2, 5}, {8, -1, 8}, {8, 5, 2}, {8, 6, 1}, {8, 7, 1}, {0, 2, 1}, {0, -1, 1}};
     const int32_t savedLow = PlayDataDefine::GoUpAfterEmptyGrid;
     for (const Case& c : cases) {
         SecondGame(5);
