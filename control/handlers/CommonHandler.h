@@ -13,6 +13,16 @@ public:
     // A new calendar day, days after the last one handled: closes the day's counters of the analytics, level
     // and star records, opens the new live day and queues the day's guide (only once the tutorial runs).
     static void DoCrossDay(int32_t days);
+    // Flips the idle placement hint switch; switched off, a showing hint goes. Returns the new value.
+    static bool DoClickPlayHintSetting();
+
+    // The game is lost: the fail counters and event, and the game record marked failed.
+    static void DoGameFail();
+    // The final bookkeeping of a game: level and score reset, the play, common, rate-us, analytics and tutorial
+    // counters.
+    static void DoGameEnd();
+    // At start-up: a game saved as failed but not ended is ended now, once.
+    static void CheckGameEnd();
 };
 
 }  // namespace Logic
