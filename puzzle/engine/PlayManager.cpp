@@ -18,6 +18,7 @@
 #include "puzzle/engine/states/IdleState.h"
 #include "puzzle/engine/states/InfoState.h"
 #include "puzzle/engine/states/LoadItemState.h"
+#include "puzzle/engine/states/ReplayState.h"
 #include "puzzle/engine/states/RoundEndState.h"
 #include "puzzle/model/BlockGenerator.h"
 #include "puzzle/model/PlayDataDefine.h"
@@ -60,6 +61,7 @@ PlayManager::PlayManager() {
     _stateMap.emplace_back(RoundState::Info, std::make_unique<InfoState>());
     _stateMap.emplace_back(RoundState::GameEnd, std::make_unique<GameEndState>());
     _stateMap.emplace_back(RoundState::RoundEnd, std::make_unique<RoundEndState>());
+    _stateMap.emplace_back(RoundState::Replay, std::make_unique<ReplayState>());
 }
 
 PlayManager::~PlayManager() = default;
