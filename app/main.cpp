@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AutoPlayer.h"
 #include "engine/Log.h"
 #include "engine/app/CommandLine.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -20,13 +21,19 @@
 namespace {
 
 // The scene the game starts in: its main camera, then the root object that carries the game.
-void BuildScene() {
+void BuildScene(const Engine::CommandLineOptions& options) {
     Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
     camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     camera->AddComponent<Engine::Camera>();
     // Taps anywhere on the screen reach the game as world positions (the board turns them into cell clicks).
     camera->AddComponent<Utils::TapListener>();
-    Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    Engine::GameObject* root = Engine::GameObject::Create("GameManager");
+    root->AddComponent<GameManager>();
+    if (options.AutoPlay >= 0) {
+        auto* player = root->AddComponent<AutoPlayer>();
+        player->Seed = static_cast<int32_t>(options.AutoPlay);
+        player->TermTurn = options.AutoPlayTerm > 0 ? static_cast<int32_t>(options.AutoPlayTerm) : -1;
+    }
 }
 
 }  // namespace
@@ -57,7 +64,7 @@ int main(int argc, char** argv) {
     if (!options.DataDir.empty()) Engine::Paths::SetDataDir(options.DataDir);
     if (!options.ContentDir.empty()) Engine::Paths::SetContentDir(options.ContentDir);
 
-    BuildScene();
+    BuildScene(options);
 
     Engine::Render::Install();
     Engine::RunOptions run;

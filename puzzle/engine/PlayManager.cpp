@@ -85,6 +85,11 @@ void PlayManager::Reload() {
 }
 
 void PlayManager::Save(bool isSkip) {
+    // A save in the middle of a turn (pause, quit, a level gained) counts what the running commands took from
+    // the board first, so the saved score goes with the saved board. A copy: crediting may save again.
+    std::vector<PlayCmdPtr> running = _updateCmds;
+    running.insert(running.end(), _addCmds.begin(), _addCmds.end());
+    for (const PlayCmdPtr& cmd : running) cmd->CreditForSave();
     if (PlayDataManager::Instance) PlayDataManager::Instance->Save(isSkip || IsGameEnd);
 }
 

@@ -347,3 +347,59 @@ TEST_F(LogicManagerTest, ThePlacementHintSwitchFlipsAndIsOffAfterEveryStart) {
 }
 
 }  // namespace
+
+namespace {
+
+class SaveMidTurnTest : public ControllerFixture {};
+
+TEST_F(SaveMidTurnTest, QuittingDuringAnEliminationLosesNoPoints) {
+    const int32_t seed = 97;
+    // The uninterrupted game: find the first turn that eliminates and the score at its end.
+    Launch();
+    Logic().StartGame(true, StartGameFrom::HomePage, seed);
+    int32_t elimTurn = -1;
+    int32_t scoreBefore = 0;
+    int32_t scoreAfter = 0;
+    for (int32_t turn = 0; turn < 60 && elimTurn < 0; ++turn) {
+        ASSERT_TRUE(PlaceLowest());
+        const int32_t placed = Level().CurScore();
+        RunTurn();
+        if (Level().CurScore() > placed) {
+            elimTurn = turn;
+            scoreBefore = placed;
+            scoreAfter = Level().CurScore();
+        }
+    }
+    ASSERT_GE(elimTurn, 0) << "the seed's game eliminates within 60 turns";
+    ASSERT_GT(scoreAfter - scoreBefore, 2) << "an elimination of several elements";
+    ReleaseGame();
+
+    // The same game, ended (pause, then the process goes) while that elimination shows its removals.
+    TempDataDir other;
+    Launch();
+    Logic().StartGame(true, StartGameFrom::HomePage, seed);
+    for (int32_t turn = 0; turn < elimTurn; ++turn) {
+        ASSERT_TRUE(PlaceLowest());
+        RunTurn();
+    }
+    ASSERT_TRUE(PlaceLowest());
+    ASSERT_EQ(Level().CurScore(), scoreBefore);
+    int frames = 0;
+    while (Level().CurScore() == scoreBefore && Play().IsRunning && frames < 2000) {
+        StepFrames(1);
+        ++frames;
+    }
+    ASSERT_GT(Level().CurScore(), scoreBefore);
+    ASSERT_LT(Level().CurScore(), scoreAfter) << "still in the middle of the elimination";
+    ASSERT_TRUE(Play().IsRunning);
+    PauseAndEnd();
+
+    Launch();
+    EXPECT_EQ(Level().CurScore(), scoreAfter) << "the saved score counts every element the elimination took";
+    Logic().StartGame(false, StartGameFrom::HomePage, -1);
+    RunTurn();
+    EXPECT_EQ(Level().CurScore(), scoreAfter) << "the resumed turn adds nothing for them again";
+    ReleaseGame();
+}
+
+}  // namespace
