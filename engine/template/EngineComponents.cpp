@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/BoxHitArea.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
@@ -268,6 +269,46 @@ void DescribeTweenAnimation(FieldBinder<TweenAnimation>& b) {
         .Field("autoPlay", &TweenAnimation::AutoPlay);
 }
 
+// {"type": "BoxHitArea", "size": [3, 2.4], "offset": [0, 0], "sortingLayer": "UI", "sortingOrder": 200,
+//  "raycastTarget": true}
+void DescribeBoxHitArea(FieldBinder<BoxHitArea>& b) {
+    using Ctx = const TemplateContext&;
+    b.Custom("size", [](BoxHitArea& a, const Json& j, Ctx, std::string& err) {
+         Vector2 v;
+         if (!JsonRead::Vec2(j, v, err)) return false;
+         a.SetSize(v);
+         return true;
+     })
+        .Custom("offset", [](BoxHitArea& a, const Json& j, Ctx, std::string& err) {
+            Vector2 v;
+            if (!JsonRead::Vec2(j, v, err)) return false;
+            a.SetOffset(v);
+            return true;
+        })
+        .Custom("sortingLayer", [](BoxHitArea& a, const Json& j, Ctx, std::string& err) {
+            std::string name;
+            if (!JsonRead::String(j, name, err)) return false;
+            if (!SortingLayers::Contains(name)) {
+                err = "unknown sorting layer '" + name + "'";
+                return false;
+            }
+            a.SetSortingLayerName(name);
+            return true;
+        })
+        .Custom("sortingOrder", [](BoxHitArea& a, const Json& j, Ctx, std::string& err) {
+            int64_t v = 0;
+            if (!JsonRead::Int(j, v, err)) return false;
+            a.SetSortingOrder(static_cast<int32_t>(v));
+            return true;
+        })
+        .Custom("raycastTarget", [](BoxHitArea& a, const Json& j, Ctx, std::string& err) {
+            bool v = true;
+            if (!JsonRead::Bool(j, v, err)) return false;
+            a.SetRaycastTarget(v);
+            return true;
+        });
+}
+
 }  // namespace
 
 void EngineComponents::RegisterAll() {
@@ -279,6 +320,7 @@ void EngineComponents::RegisterAll() {
     ComponentRegistry::Register<SpriteMask>("SpriteMask", DescribeSpriteMask);
     ComponentRegistry::Register<TextRenderer>("TextRenderer", DescribeTextRenderer);
     ComponentRegistry::Register<TweenAnimation>("TweenAnimation", DescribeTweenAnimation);
+    ComponentRegistry::Register<BoxHitArea>("BoxHitArea", DescribeBoxHitArea);
     UiComponents::RegisterAll();
 }
 

@@ -229,7 +229,13 @@ void CheckShapes(Report& r) {
             if (!cells.insert({cell->Id, cell->Count}).second) r.Row(t, s.ID, "Shape[" + std::to_string(i) + "]", "cell repeated");
             hasAnchor = hasAnchor || (cell->Id == 0 && cell->Count == 0);
         }
-        if (!s.Shape.empty() && !hasAnchor) r.Row(t, s.ID, "Shape", "needs the anchor cell (0, 0)");
+        if (!s.Shape.empty() && !hasAnchor) {
+            r.Row(t, s.ID, "Shape", "needs the anchor cell (0, 0)");
+        } else if (!s.Shape.empty() && s.Shape[0] && (s.Shape[0]->Id != 0 || s.Shape[0]->Count != 0)) {
+            // The first element is the block's reference (first-element rules, the cell under a dragged block),
+            // and the views and the placement both take it to be the anchor.
+            r.Row(t, s.ID, "Shape", "must list the anchor cell (0, 0) first");
+        }
         if (s.Color < 1 || s.Color > s.Num) r.Row(t, s.ID, "Color", "must be 1..Num");
         if (s.Rotate.empty() || s.Rotate.size() > 4 || Sum(s.Rotate) <= 0 || !WeightsOk(s.Rotate)) {
             r.Row(t, s.ID, "Rotate", "needs 1..4 weights of 0.." + Str(kMaxWeight) + " with a positive total");

@@ -1,7 +1,11 @@
 #include "presentation/board/BoardComponents.h"
 
 #include "engine/template/ComponentRegistry.h"
+#include "framework/util/InputListener.h"
 #include "presentation/board/BlankView.h"
+#include "presentation/board/BlockPanelView.h"
+#include "presentation/board/BlockTipView.h"
+#include "presentation/board/BlockView.h"
 #include "presentation/board/ColorView.h"
 #include "presentation/board/CountBlockView.h"
 #include "presentation/board/CrossBombView.h"
@@ -24,6 +28,10 @@ void BoardComponents::Register() {
     Engine::ComponentRegistry::Register<TileView>("TileView");
     Engine::ComponentRegistry::Register<HighFillView>("HighFillView");
     Engine::ComponentRegistry::Register<PlayViewManager>("PlayViewManager");
+    Engine::ComponentRegistry::Register<BlockView>("BlockView");
+    Engine::ComponentRegistry::Register<BlockTipView>("BlockTipView");
+    Engine::ComponentRegistry::Register<BlockPanelView>("BlockPanelView");
+    Engine::ComponentRegistry::Register<Utils::InputListener>("InputListener");
 }
 
 }  // namespace Board

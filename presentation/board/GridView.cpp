@@ -173,19 +173,6 @@ void GridView::InitPlayHint() { BuildOverlay(HolderId::Effect, false, 200, _grid
 
 void GridView::InitLightningHint() { BuildOverlay(HolderId::Effect, true, 205, _gridLightningHint); }
 
-namespace {
-// The kind of a view, read from the view itself: on a new game the model may already have let go of the
-// elements that the views still name.
-::Data::Play::ElementType KindOf(const ElementView* view) {
-    using ::Data::Play::ElementType;
-    if (dynamic_cast<const ColorView*>(view)) return ElementType::Color;
-    if (dynamic_cast<const BlankView*>(view)) return ElementType::Blank;
-    if (dynamic_cast<const SnagView*>(view)) return ElementType::Snag;
-    if (dynamic_cast<const CrossBombView*>(view)) return ElementType::CrossBomb;
-    if (dynamic_cast<const CountBlockView*>(view)) return ElementType::CountBlock;
-    return ElementType::None;
-}
-}  // namespace
 
 void GridView::Reload() {
     std::vector<ElementView*> views;
@@ -197,7 +184,7 @@ void GridView::Reload() {
         // Unbound first, so that resetting the view reads nothing of an element that may be gone.
         view->Clear();
         view->Reload();
-        _itemViewCache.PushElement(KindOf(view), view);
+        _itemViewCache.PushElement(ItemViewCache::KindOf(view), view);
     }
     SetHighFillEffect(false);
     if (_tileView) _tileView->PlayAnim(false);

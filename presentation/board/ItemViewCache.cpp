@@ -62,6 +62,16 @@ void ItemViewCache::PushElement(::Data::Play::ElementType type, ElementView* vie
     }
 }
 
+::Data::Play::ElementType ItemViewCache::KindOf(const ElementView* view) {
+    using ::Data::Play::ElementType;
+    if (dynamic_cast<const ColorView*>(view)) return ElementType::Color;
+    if (dynamic_cast<const BlankView*>(view)) return ElementType::Blank;
+    if (dynamic_cast<const SnagView*>(view)) return ElementType::Snag;
+    if (dynamic_cast<const CrossBombView*>(view)) return ElementType::CrossBomb;
+    if (dynamic_cast<const CountBlockView*>(view)) return ElementType::CountBlock;
+    return ElementType::None;
+}
+
 size_t ItemViewCache::Count(::Data::Play::ElementType type) const {
     using ::Data::Play::ElementType;
     switch (type) {

@@ -23,6 +23,9 @@ public:
     ElementView* PopElement(::Data::Play::ElementType type);
     // Back into that kind's pool; a null view is logged and dropped, other kinds are ignored.
     void PushElement(::Data::Play::ElementType type, ElementView* view);
+    // The kind of a view, read from the view itself: the model may already have let go of the element that a
+    // view still names (a new game, a placed block).
+    static ::Data::Play::ElementType KindOf(const ElementView* view);
     // Views waiting in the pool of that kind.
     size_t Count(::Data::Play::ElementType type) const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/resource/ResManager.h"
+#include "presentation/board/BlockPanelView.h"
 #include "presentation/board/BoardComponents.h"
 #include "presentation/board/GridView.h"
 #include "presentation/board/HighFillView.h"
@@ -60,6 +61,13 @@ Engine::GameObject* PlayViewFactory::CreateCrossBombView(Engine::Transform* pare
 
 Engine::GameObject* PlayViewFactory::CreateCountBlockView(Engine::Transform* parent) {
     return Load("Prefab/Play/Element/CountBlockView", parent);
+}
+
+BlockPanelView* PlayViewFactory::CreateBlockPanel(Engine::Transform* parent) {
+    Engine::GameObject* obj = Load("Prefab/Play/Block/BlockPanelView", parent);
+    BlockPanelView* panel = obj ? obj->GetComponent<BlockPanelView>() : nullptr;
+    if (panel) panel->Init();
+    return panel;
 }
 
 Engine::GameObject* PlayViewFactory::CreateBlock(Engine::Transform* parent) {

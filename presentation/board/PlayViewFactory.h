@@ -7,6 +7,7 @@ class Transform;
 
 namespace Board {
 
+class BlockPanelView;
 class GridView;
 class HighFillView;
 
@@ -28,6 +29,8 @@ public:
     static Engine::GameObject* CreateSnagView(Engine::Transform* parent);
     static Engine::GameObject* CreateCrossBombView(Engine::Transform* parent);
     static Engine::GameObject* CreateCountBlockView(Engine::Transform* parent);
+    // The block panel ("Prefab/Play/Block/BlockPanelView"), initialised.
+    static BlockPanelView* CreateBlockPanel(Engine::Transform* parent);
     static Engine::GameObject* CreateBlock(Engine::Transform* parent);
     static Engine::GameObject* CreateBlockTip(Engine::Transform* parent);
 

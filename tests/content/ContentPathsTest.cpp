@@ -76,6 +76,12 @@ TEST_F(ContentPathsTest, EverySpriteNameOfTheElementViewsResolves) {
 #include "presentation/board/PlayViewFactory.h"
 #include "presentation/board/PlayViewManager.h"
 #include "presentation/board/TileView.h"
+#include "engine/input/BoxHitArea.h"
+#include "framework/resource/ResManager.h"
+#include "framework/util/InputListener.h"
+#include "presentation/board/BlockPanelView.h"
+#include "presentation/board/BlockTipView.h"
+#include "presentation/board/BlockView.h"
 
 namespace {
 
@@ -137,6 +143,32 @@ TEST_F(ContentPathsTest, EveryBoardTemplateInstantiatesAndItsClipsExist) {
     }
     Engine::GameObject* bomb = PlayViewFactory::CreateCrossBombView(nullptr);
     EXPECT_TRUE(hasClip(bomb->GetComponent<Engine::Animation>(), Board::CrossBombView::BombIdleClip));
+
+    // The block templates: a block view with its content child and nine tips in its pool, a tip with its
+    // sprite and clip, the panel with four touchable slots and the view cache.
+    Engine::GameObject* blockObject = PlayViewFactory::CreateBlock(nullptr);
+    ASSERT_NE(blockObject, nullptr);
+    auto* blockView = blockObject->GetComponent<Board::BlockView>();
+    ASSERT_NE(blockView, nullptr);
+    EXPECT_NE(blockView->Content(), blockView->transform()) << "the content is a child of its own";
+    EXPECT_EQ(blockView->PooledTipCount(), Board::BlockView::CacheNum);
+    Engine::GameObject* tipObject = PlayViewFactory::CreateBlockTip(nullptr);
+    ASSERT_NE(tipObject, nullptr);
+    auto* tip = tipObject->GetComponent<Board::BlockTipView>();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(tip->Render(), nullptr);
+    EXPECT_TRUE(hasClip(tip->Anim(), Board::BlockTipView::AnimName));
+    Engine::GameObject* panelObject = Resource::ResManager::Load<Engine::GameObject>("Prefab/Play/Block/BlockPanelView", nullptr);
+    ASSERT_NE(panelObject, nullptr);
+    auto* panel = panelObject->GetComponent<Board::BlockPanelView>();
+    ASSERT_NE(panel, nullptr);
+    for (auto type : {Data::Play::WaitBlockType::Left, Data::Play::WaitBlockType::Middle,
+                      Data::Play::WaitBlockType::Right, Data::Play::WaitBlockType::Holder}) {
+        Engine::Transform* slot = panel->GetSlotPanel(type);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_NE(slot->gameObject()->GetComponent<Utils::InputListener>(), nullptr);
+        EXPECT_NE(slot->gameObject()->GetComponent<Engine::BoxHitArea>(), nullptr);
+    }
 
     // The play view carries its facade (which, without a puzzle model, builds no board and says so).
     PlayViewFactory::CreatePlayViewManager();

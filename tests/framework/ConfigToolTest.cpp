@@ -284,6 +284,9 @@ TEST_F(ConfigTool, CheckNamesTheBrokenRule) {
         {"a shape wider than a block can be",
          [](ConfigBuilder& c) { c.Set("blockshape", 2, "Shape", {{{"Id", 0}, {"Count", 0}}, {{"Id", 6}, {"Count", 0}}}); },
          "blockshape row 2 Shape[1]: cell offsets must be 0..5"},
+        {"a shape whose anchor is not listed first",
+         [](ConfigBuilder& c) { c.Set("blockshape", 2, "Shape", {{{"Id", 1}, {"Count", 0}}, {{"Id", 0}, {"Count", 0}}}); },
+         "blockshape row 2 Shape: must list the anchor cell (0, 0) first"},
         {"a scripted block in the blank colour", [](ConfigBuilder& c) { c.Set("guideblock", 303, "Color", {1, 5}); },
          "guideblock row 303 Color: colours of scripted blocks are 1..4"},
         {"symmetry pairs that do not swap", [](ConfigBuilder& c) {

@@ -17,15 +17,17 @@
 #include "presentation/board/GridView.h"
 #include "presentation/board/PlayViewManager.h"
 #include "puzzle/model/PlayDataManager.h"
-#include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/GameFixture.h"
 #include "tests/fixtures/TempDataDir.h"
 
 namespace {
 
-class PlayViewStartUpTest : public EngineFixture {
+// The real start-up creates every manager: the game fixture releases them all afterwards, so that later tests
+// in the same process do not meet managers over a released saved state.
+class PlayViewStartUpTest : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         Platform::DeviceDefine::Release();
         GameManager::OnStep = [this](int32_t step, int64_t) {
             existedBefore.push_back(Board::PlayViewManager::Instance != nullptr);
@@ -42,7 +44,7 @@ protected:
         Config::ConfigManager::Release();
         Config::Configs::Release();
         Platform::DeviceDefine::Release();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 public:
     void OnClick(Data::Play::CellPos cell) { clicks.push_back(cell); }
