@@ -336,7 +336,7 @@ void LogicManager::AddElimScore(int32_t comboTimes, bool isLightning, int32_t el
         task->UpdateForElim(color, elimCount);
         task->UpdateForScore(level.CurScore());
     }
-    Message::Messager::Dispatch(Message::MessageCmd::OnScoreChange);
+    Message::Messager::Dispatch<Message::MessageCmd::OnScoreChange>();
     CheckLevelUp();
     if (Platform::Analyze::AnalyzeMgr::Inst)
         Platform::Analyze::AnalyzeMgr::Inst->SendTotalScoreDayEvent(oldTotal, level.TotalScoreDay());
@@ -386,7 +386,7 @@ void LogicManager::CheckLevelUp() {
     // The game in progress goes into the store record, then the store file is written.
     Save();
     if (Store::StoreManager::Instance) Store::StoreManager::Instance->Save();
-    Message::Messager::Dispatch(Message::MessageCmd::OnLevelChange);
+    Message::Messager::Dispatch<Message::MessageCmd::OnLevelChange>();
 }
 
 bool LogicManager::IsGameEnd() const {
