@@ -26,7 +26,17 @@
 #include "puzzle/engine/FillBlockCmd.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
+#include "presentation/board/BlockPanelView.h"
+#include "presentation/board/BlockPanelViewDefine.h"
+#include "presentation/board/BlockView.h"
+#include "presentation/board/ElementView.h"
+#include "presentation/board/GridView.h"
 #include "presentation/board/PlayViewManager.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/input/ScreenSpace.h"
+#include "engine/render/Camera.h"
+#include "framework/app/GameManager.h"
+#include "puzzle/model/BlockPanelData.h"
 
 namespace Logic {
 
@@ -278,7 +288,7 @@ void LogicManager::FillBlock(Data::Play::BlockData& block, int32_t x, int32_t y,
             play.AddCmd(cmd);
             play.SwitchState(Play::RoundState::Idle);
             model.BlockDone(slot);
-            // VIEW_USE_DONE
+            if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->UseDone(slot);
             AddPlaceScore(count);
             play.SetGenerateOn(true);
             return;
@@ -286,7 +296,7 @@ void LogicManager::FillBlock(Data::Play::BlockData& block, int32_t x, int32_t y,
         testFailed = true;
     }
     if (testFailed && Sound::SoundManager::Instance) Sound::SoundManager::Instance->PlaySound(Sound::SoundIndex::BlockReturn);
-    // VIEW_USE_BACK
+    if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->UseBack(&block);
     SetOperateState(false, ForbidReason::BlockMove);
     WaitReady(BlockMoveLockMs);
 }
@@ -425,6 +435,220 @@ void LogicManager::OnClickPropsOnGrid(Data::Play::CellPos pos) {
     if (!props || !props->IsUsingProps) return;
     // The turn engine's prop targets (IsSelectForProps, FindForHammer, FindForDye, FindForElimGroup) come with
     // the prop commands; until then no cell is selectable and the selection stays as it was.
+}
+
+}  // namespace Logic
+
+namespace Logic {
+
+// ---- block input ----
+
+namespace {
+Board::GridView* GridView() {
+    return Board::PlayViewManager::Instance ? Board::PlayViewManager::Instance->GridView : nullptr;
+}
+Board::BlockPanelView* PanelView() {
+    return Board::PlayViewManager::Instance ? Board::PlayViewManager::Instance->BlockPanel : nullptr;
+}
+Engine::Vector3 PointerToWorld(const Engine::PointerEventData& e) {
+    Engine::Camera* camera = GameManager::Instance && GameManager::Instance->MainCamera
+                                 ? GameManager::Instance->MainCamera
+                                 : Engine::Camera::main();
+    return Engine::ScreenSpace::ScreenToWorld(e.Position, camera);
+}
+}  // namespace
+
+Board::BlockView* LogicManager::TargetBlock() const {
+    Board::BlockView* view = _targetBlock.Get();
+    if (!view || !_targetData || view->Data != _targetData) return nullptr;
+    // The block must still wait in its slot: a cleared or reloaded panel took it away.
+    const PlayDataManager* model = PlayDataManager::Instance;
+    if (!model || model->BlockPanel->Get(_targetData->WaitType) != _targetData) return nullptr;
+    return view;
+}
+
+bool LogicManager::DoUseBlockOnDragStart(const Engine::PointerEventData& e, Board::BlockView* view) {
+    (void)e;
+    if (!view || !view->Data) return false;
+    if (!Play::PlayManager::Instance || Play::PlayManager::Instance->IsGameEnd) return false;
+    if (Guides() && !Guides()->CheckDragGuide()) return false;
+    if (Guides() && !Guides()->CheckDrag(view->Data->WaitType)) return false;
+    if (IsReplay()) return false;
+    if (!CanOperate()) return false;
+    _targetBlock = view;
+    _targetData = view->Data;
+    // A new drag looks its cell up afresh: the cell where the last drag ended gets its preview too.
+    _draggingX = -1;
+    _draggingY = -1;
+    if (Guides()) Guides()->CheckDragStart();
+    if (GuideData()) GuideData()->UpdateForMoveBlock();
+    if (Timers()) Timers()->StartDragGameTimer();
+    return true;
+}
+
+void LogicManager::DoUseBlockOnDrag(const Engine::PointerEventData& e) {
+    Board::BlockView* view = TargetBlock();
+    if (!view) {
+        _targetBlock.Reset();
+        _targetData = nullptr;
+        return;
+    }
+    const Engine::Vector3 world = PointerToWorld(e);
+    const float half = static_cast<float>(_targetData->Range.Y) * 0.5f;
+    const float up = Board::BlockPanelViewDefine::UpDis;
+    // Near the bottom of the screen the block rises less above the finger.
+    const float lift = world.y >= -7.0f ? half + up : half + (world.y + 9.0f) * up * 0.5f;
+    Engine::Transform* content = view->Content();
+    if (content) {
+        Engine::Vector3 local = content->localPosition();
+        local.y = lift;
+        content->SetLocalPosition(local);
+    }
+    Engine::Transform* t = view->transform();
+    t->SetPosition({world.x, world.y, t->position().z});
+    Board::GridView* grid = GridView();
+    if (!grid) return;
+    int32_t x = 0;
+    int32_t y = 0;
+    grid->GetTargetFillPoint(view, x, y);
+    if (x == _draggingX && y == _draggingY) return;
+    _draggingX = x;
+    _draggingY = y;
+    CheckViewHint(true);
+}
+
+void LogicManager::CheckViewHint(bool checkReady) {
+    Board::BlockView* view = TargetBlock();
+    if (!view) return;
+    if (checkReady && !IsReady()) return;
+    Board::GridView* grid = GridView();
+    if (!grid) return;
+    PlayDataManager& model = *PlayDataManager::Instance;
+    const Data::Play::GridData& data = *model.GridData;
+    Data::Play::BlockData& block = *_targetData;
+    const int32_t x = _draggingX;
+    const int32_t y = _draggingY;
+    if (!data.FillTest(x, y, block) || (Guides() && !Guides()->CanHint())) {
+        grid->HideHint();
+        return;
+    }
+    grid->HideHint();
+    const Data::Play::Direction& down = Data::Play::PlayDataDefine::MoveDirection;
+    if (!block.IsAlone) {
+        const int32_t offset = std::max(data.GetMoveOffset(x, y, &block, down), 0);
+        grid->ShowHint(x, y, offset, view, down);
+        return;
+    }
+    // Alone elements slide one by one, column by column.
+    const PlayDataManager::BlockGrid& cells = model.GetBlockGrid(block.Elements);
+    int32_t offset = 0;
+    int32_t noted = -1;
+    for (int32_t i = 0; i < Data::Play::BlockData::BlockSpan; ++i) {
+        for (int32_t j = 0; j < Data::Play::BlockData::BlockSpan; ++j) {
+            Data::Play::ElementData* elem = cells[static_cast<size_t>(i)][static_cast<size_t>(j)];
+            if (elem) {
+                if (i != noted) {
+                    offset = data.GetMoveOffset(elem, x + elem->PosX, y + elem->PosY, down);
+                    noted = i;
+                }
+                if (offset < 0) offset = 0;
+                if (Board::ElementView* ev = view->GetElement(elem)) grid->ShowHint(x, y, offset, ev, down);
+            } else if (offset > 0 && i == noted) {
+                --offset;
+            }
+        }
+    }
+}
+
+void LogicManager::DoUseBlockOnDragEnd(const Engine::PointerEventData* e, bool isForceBack) {
+    (void)e;
+    if (IsReplay()) return;
+    Board::BlockView* view = TargetBlock();
+    _targetBlock.Reset();
+    Data::Play::BlockData* data = _targetData;
+    _targetData = nullptr;
+    // Without a target, or with one whose block left its slot (the panel was cleared), nothing is placed.
+    if (!view) return;
+    Board::GridView* grid = GridView();
+    if (grid) {
+        grid->HideHint();
+        grid->HideLightningHint();
+    }
+    PlayDataManager::Instance->ClearPre();
+    int32_t x = -1;
+    int32_t y = -1;
+    if (grid) grid->GetTargetFillPoint(view, x, y);
+    if (Timers()) Timers()->EndDragGameTimer();
+    FillBlock(*data, x, y, isForceBack);
+}
+
+void LogicManager::DoBlockDragInHolder(const Engine::PointerEventData* e) {
+    (void)e;
+    if (IsReplay()) return;
+    Board::BlockView* view = TargetBlock();
+    Data::Play::BlockData* data = _targetData;
+    _targetBlock.Reset();
+    _targetData = nullptr;
+    if (!view) return;
+    const bool ended = !Play::PlayManager::Instance || Play::PlayManager::Instance->IsGameEnd;
+    if (ended || !DragGuided()) {
+        // Refused like a drop: the block flies home and the lock holds for a moment.
+        if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->UseBack(data);
+        SetOperateState(false, ForbidReason::BlockMove);
+        WaitReady(BlockMoveLockMs);
+        return;
+    }
+    if (GridView()) GridView()->HideLightningHint();
+    DoHolder(view);
+}
+
+void LogicManager::DoHolder(Board::BlockView* view) {
+    if (!view || !view->Data) return;
+    PlayDataManager& model = *PlayDataManager::Instance;
+    Data::Play::BlockData& block = *view->Data;
+    if (block.IsHolder() || model.BlockPanel->HolderBlockCanUse()) return;
+    const Data::Play::WaitBlockType slot = block.WaitType;
+    if (model.BlockPanel->Get(slot) != &block) return;
+    model.BlockPanel->Holder(slot);
+    if (PanelView()) PanelView()->Holder(slot);
+    if (Events()) Events()->SendActHolderEvent(block);
+    model.CalculateInfo();
+    Play::PlayManager& play = *Play::PlayManager::Instance;
+    play.FillBlockPanel();
+    if (GuideData()) GuideData()->UpdateForHolder();
+    if (Analyze()) Analyze()->UpdateForHolder(slot);
+    // The holder's lightning hints (PlayViewManager.UpdateForHolder) come with the play view facade.
+    if (Guides()) Guides()->GuideForAfterHolder();
+    if (IsGameEnd()) {
+        Data::Game::GameDataManager::Instance->SetGameFail(true);
+        play.SwitchState(Play::RoundState::GameEnd);
+        return;
+    }
+    // The cost-stars step (a waiting block's colour element may turn into a lightning bomb) comes with the
+    // lightning commands.
+}
+
+void LogicManager::DoBlockOnClick(const Engine::PointerEventData& e, Board::BlockView* view) {
+    (void)e;
+    if (!view || !view->Data) return;
+    if (!Play::PlayManager::Instance || Play::PlayManager::Instance->IsGameEnd || IsReplay()) return;
+    if (Guides()) Guides()->CheckClick(view->Data->WaitType);
+    if (Data::Play::BlockPanelData::RotatePreUnlock() && DragGuided()) DoRotate(view);
+}
+
+void LogicManager::DoRotate(Board::BlockView* view) {
+    if (!view || !view->Data) return;
+    Data::Play::BlockData& block = *view->Data;
+    if (block.IsRotate && block.Elements.size() > 1) {
+        if (Data::Task::TaskDataManager::Instance)
+            Data::Task::TaskDataManager::Instance->UpdateForRotate(Analyze() && Analyze()->Data().NextRotateRound);
+        if (Analyze()) Analyze()->Rotate();
+        if (GuideData()) GuideData()->UpdateForRotate();
+        block.Rotate(Data::Play::RotateReason::PlayerOperate);
+        view->Rotate(true, true);
+    }
+    if (Guides()) Guides()->RotateGuide();
+    if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->PlaySound(Sound::SoundIndex::BlockRotate);
 }
 
 }  // namespace Logic

@@ -5,6 +5,7 @@
 
 #include "engine/core/DelayedTasks.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "puzzle/engine/RoundState.h"
 #include "puzzle/model/CellPos.h"
 #include "puzzle/model/PlayEnums.h"
@@ -12,6 +13,12 @@
 
 namespace Data::Play {
 class BlockData;
+}
+namespace Board {
+class BlockView;
+}
+namespace Engine {
+struct PointerEventData;
 }
 
 namespace Logic {
@@ -67,6 +74,31 @@ public:
     // Points for a placed block of placeCount elements, then the level-up chain.
     void AddPlaceScore(int32_t placeCount);
 
+    // ---- block input (the block panel's touches) ----
+    // Whether the drag of view may start: a view, a game that runs, the tutorial allows that slot, no playback
+    // and a free lock. An accepted start remembers the view as the drag target.
+    bool DoUseBlockOnDragStart(const Engine::PointerEventData& e, Board::BlockView* view);
+    // The target follows the pointer, lifted over the finger; a new cell under it refreshes the preview.
+    void DoUseBlockOnDrag(const Engine::PointerEventData& e);
+    // The release (isForceBack: a page opened; e may be null): placement at the cell under the block or refusal.
+    void DoUseBlockOnDragEnd(const Engine::PointerEventData* e, bool isForceBack);
+    // The release over the free holder slot.
+    void DoBlockDragInHolder(const Engine::PointerEventData* e);
+    // A tap on a panel block: told to the tutorial; turns the block once rotation is unlocked.
+    void DoBlockOnClick(const Engine::PointerEventData& e, Board::BlockView* view);
+    // Moves the view's block into the free holder; the panel refills and may end the game.
+    void DoHolder(Board::BlockView* view);
+    // Turns the view's block when it may turn; the rotate sound plays in every case.
+    void DoRotate(Board::BlockView* view);
+    // Shows the landing preview of the target at the remembered cell, or hides it.
+    void CheckViewHint(bool checkReady);
+    // A drag is in progress (the play page reads it).
+    bool Dragging() const { return TargetBlock() != nullptr; }
+    // The dragged view while its block is still in its panel slot; null otherwise.
+    Board::BlockView* TargetBlock() const;
+    // The board cell under the dragged block at the last lookup.
+    Data::Play::CellPos DraggingCell() const { return {_draggingX, _draggingY}; }
+
     // ---- operation lock ----
     // true lifts the reason, false adds it; a set, so adding twice and lifting once unlocks.
     void SetOperateState(bool flag, ForbidReason reason);
@@ -121,6 +153,12 @@ private:
     bool _isReplay = false;
     StartGameFrom _from = StartGameFrom::HomePage;
     Engine::DelayHandle _waitReady;
+    // The drag target, with the block it showed when the drag started: a pooled view may be reused for another
+    // block (the panel cleared at game over, a reload) while the player still holds it.
+    Engine::Ref<Board::BlockView> _targetBlock;
+    Data::Play::BlockData* _targetData = nullptr;
+    int32_t _draggingX = 0;
+    int32_t _draggingY = 0;
     float _timer = 0.0f;
     bool _isRunning = false;
 };
