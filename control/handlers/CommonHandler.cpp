@@ -83,6 +83,34 @@ bool CommonHandler::DoClickPlayHintSetting() {
     return on;
 }
 
+void CommonHandler::DoOpenOcclusionUI() {
+    // The idle-hint timer belongs to the play view facade; the hint on screen is hidden here.
+    if (Board::PlayViewManager::Instance && Board::PlayViewManager::Instance->GridView)
+        Board::PlayViewManager::Instance->GridView->HidePlayHint();
+}
+
+void CommonHandler::DoClickHelp(HelpType help) {
+    Data::Guide::GuideDataManager* guide = Data::Guide::GuideDataManager::Instance;
+    if (!guide) return;
+    switch (help) {
+        case HelpType::MatchColor:
+            if (!guide->ClickMatchColorHelp()) guide->FinishClickMatchColorHelp();
+            break;
+        case HelpType::Spike:
+            if (!guide->ClickSpikeHelp()) guide->FinishClickSpikeHelp();
+            break;
+        case HelpType::Bomb:
+            if (!guide->ClickBombHelp()) guide->FinishClickBombHelp();
+            break;
+        case HelpType::Holder:
+            if (!guide->ClickHolderHelp()) guide->FinishClickHolderHelp();
+            break;
+        case HelpType::Score:
+            if (!guide->ClickScoreHelp()) guide->FinishClickScoreHelp();
+            break;
+    }
+}
+
 void CommonHandler::DoGameFail() {
     Data::Play::PlayDataManager* model = Data::Play::PlayDataManager::Instance;
     const Data::Play::BlockData* middle = model ? model->BlockPanel->MiddleData.get() : nullptr;
