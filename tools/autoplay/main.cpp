@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -125,8 +126,11 @@ private:
     void TakeBoard();
     bool Place(const PlacementPicker::Placement& drop);
     bool Drag(const PlacementPicker::Placement& drop);
+    // Nothing fits but the holder is free: the player's way out, a waiting block into the holder (the panel
+    // refills, and the game may end). False when there is no such move.
+    bool ToHolder();
     void ReportStuck(const char* what);
-    void PrintSummary(double seconds) const;
+    void PrintSummary(double seconds, double cpuSeconds) const;
 
     // Message handlers: they only read the game.
     void OnGameEnd() {
@@ -148,6 +152,7 @@ private:
     int64_t _drags = 0;
     int64_t _dragMisses = 0;
     int32_t _dragMissesInRow = 0;
+    int64_t _holderMoves = 0;
     bool _stuckInjected = false;
 };
 
@@ -281,6 +286,34 @@ bool Runner::Drag(const PlacementPicker::Placement& drop) {
     return placed;
 }
 
+bool Runner::ToHolder() {
+    Data::Play::BlockPanelData& panel = *Model().BlockPanel;
+    if (panel.HolderBlockCanUse()) return false;
+    for (Data::Play::WaitBlockType slot :
+         {Data::Play::WaitBlockType::Middle, Data::Play::WaitBlockType::Left, Data::Play::WaitBlockType::Right}) {
+        Data::Play::BlockData* block = panel.Get(slot);
+        if (!block) continue;
+        Board::PlayViewManager* views = Board::PlayViewManager::Instance;
+        if (views && views->BlockPanel) {
+            Board::BlockView* view = views->BlockPanel->GetSlotView(slot);
+            if (!view || view->Data != block) return false;
+            Logic().DoHolder(view);
+        } else {
+            // Without the play view the controller's holder move still goes through a block view: a bare one
+            // bound to the block for the call.
+            Engine::GameObject* carrier = Engine::GameObject::Create("AutoplayHolderCarrier");
+            auto* view = carrier->AddComponent<Board::BlockView>();
+            view->Data = block;
+            Logic().DoHolder(view);
+            view->Data = nullptr;
+            Engine::GameObject::Destroy(carrier);
+        }
+        ++_holderMoves;
+        return true;
+    }
+    return false;
+}
+
 void Runner::ReportStuck(const char* what) {
     std::fflush(stdout);
     Logic::Play::PlayManager& play = Play();
@@ -303,9 +336,11 @@ void Runner::ReportStuck(const char* what) {
     for (const auto& cmd : play.RunningCmds()) std::fprintf(stderr, "  running %s\n", Demangle(typeid(*cmd).name()).c_str());
     for (const auto& cmd : play.QueuedCmds()) std::fprintf(stderr, "  queued %s\n", Demangle(typeid(*cmd).name()).c_str());
     for (const std::string& row : Data::Play::BoardText::Rows(*Model().GridData)) std::fprintf(stderr, "  %s\n", row.c_str());
+    std::fprintf(stderr, "panel (left, middle, right, holder):\n");
+    for (const std::string& row : Data::Play::BoardText::PanelRows(*Model().BlockPanel)) std::fprintf(stderr, "  %s\n", row.c_str());
 }
 
-void Runner::PrintSummary(double seconds) const {
+void Runner::PrintSummary(double seconds, double cpuSeconds) const {
     std::vector<int32_t> rounds;
     std::vector<int32_t> scores;
     double roundSum = 0;
@@ -329,6 +364,10 @@ void Runner::PrintSummary(double seconds) const {
                 _results.size(), over, roundSum / n, median(rounds), scoreSum / n, median(scores));
     std::printf("speed placements=%lld seconds=%.2f placements_per_second=%.0f", static_cast<long long>(_placements),
                 seconds, seconds > 0 ? static_cast<double>(_placements) / seconds : 0.0);
+    // Processor time of this process: the figure for one core, whatever else the machine runs.
+    std::printf(" cpu_seconds=%.2f placements_per_cpu_second=%.0f", cpuSeconds,
+                cpuSeconds > 0 ? static_cast<double>(_placements) / cpuSeconds : 0.0);
+    std::printf(" holder_moves=%lld", static_cast<long long>(_holderMoves));
     if (_o.Drag) std::printf(" drags=%lld drag_misses=%lld", static_cast<long long>(_drags), static_cast<long long>(_dragMisses));
     std::printf("\n");
     std::fflush(stdout);
@@ -374,6 +413,7 @@ int Runner::Run() {
     Messager::Add(MessageCmd::OnPlayGameEndAnimStop, this, &Runner::OnGameEndAnimStop);
 
     const auto started = std::chrono::steady_clock::now();
+    const std::clock_t cpuStarted = std::clock();
     int32_t index = 0;
     StartGame(index);
     while (index < _o.Games) {
@@ -413,6 +453,10 @@ int Runner::Run() {
             continue;
         }
         const std::optional<PlacementPicker::Placement> drop = PlacementPicker::Best(Model());
+        if (!drop && ToHolder()) {
+            _waitSince = Engine::Time::frameCount();
+            continue;
+        }
         if (!drop) {
             if (frame - _waitSince > kStuckFrames) {
                 ReportStuck("nothing could be placed and the game did not end");
@@ -432,7 +476,7 @@ int Runner::Run() {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    PrintSummary(seconds);
+    PrintSummary(seconds, static_cast<double>(std::clock() - cpuStarted) / CLOCKS_PER_SEC);
     return 0;
 }
 
