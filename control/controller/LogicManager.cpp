@@ -27,6 +27,7 @@
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
 #include "presentation/board/BlockPanelView.h"
+#include "screens/core/UIManager.h"
 #include "presentation/board/BlockPanelViewDefine.h"
 #include "presentation/board/BlockView.h"
 #include "presentation/board/ElementView.h"
@@ -235,8 +236,12 @@ void LogicManager::OnPlayGameEndAnimStop() {
     TimerPause();
     if (Timers()) Timers()->StartFailToStartTimer();
     if (Guides()) Guides()->GuideForNewQuestion();
-    // GameBestFail when the record was broken, else GameFail, queued: opened once the screen manager can open
-    // pages.
+    if (UI::UIManager* screens = UI::UIManager::Instance) {
+        const bool best = Data::Level::LevelDataManager::Instance->IsBreakingRecord();
+        // Queued: behind any queued page that is open.
+        screens->OpenPage(best ? UI::UIType::GameBestFail : UI::UIType::GameFail, UI::UIPolicy::Queue);
+    }
+    // The rate-us guide comes with the tutorial triggers.
 }
 
 // ---- placement ----

@@ -93,7 +93,10 @@ void PlayManager::Save(bool isSkip) {
     std::vector<PlayCmdPtr> running = _updateCmds;
     running.insert(running.end(), _addCmds.begin(), _addCmds.end());
     for (const PlayCmdPtr& cmd : running) cmd->CreditForSave();
-    if (PlayDataManager::Instance) PlayDataManager::Instance->Save(isSkip || IsGameEnd);
+    // The blocks waiting to be split go with the board, so a resumed turn splits them as this one would.
+    std::vector<const Data::Play::BlockData*> waiting;
+    for (const Data::Play::BlockPtr& block : _splitBlocks) waiting.push_back(block.get());
+    if (PlayDataManager::Instance) PlayDataManager::Instance->Save(isSkip || IsGameEnd, waiting);
 }
 
 void PlayManager::NewGame(const Config::ConfLevelUp* conf, bool isInitGrid, int32_t initGridIndex) {
@@ -119,6 +122,8 @@ void PlayManager::Restore(const Config::ConfLevelUp* conf) {
     PlayDataManager& model = *PlayDataManager::Instance;
     model.LoadLevelConfig(conf);
     model.Restore();
+    ReloadSplitBlock();
+    for (const Data::Play::BlockPtr& block : model.GetPlayRestore().RestoredSplitBlocks()) _splitBlocks.push_back(block);
     if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->Restore();
     const bool firstGame = Data::Analyze::AnalyzeDataManager::Instance &&
                            Data::Analyze::AnalyzeDataManager::Instance->IsFirstGame();

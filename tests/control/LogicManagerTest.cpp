@@ -403,3 +403,37 @@ TEST_F(SaveMidTurnTest, QuittingDuringAnEliminationLosesNoPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+class SaveWaitingSplitTest : public ControllerFixture {};
+
+TEST_F(SaveWaitingSplitTest, BlocksWaitingToSplitSurviveAPauseAndAResume) {
+    Launch();
+    Logic().StartGame(true, StartGameFrom::HomePage, 97);
+    ASSERT_EQ(PlayPlacements(3), 3);
+    // A board block waits to be split, as blanks taken with an elimination leave their block.
+    const Data::Play::GridData& grid = *Model().GridData;
+    Data::Play::CellSet cells;
+    Data::Play::CellPos at{-1, -1};
+    for (int32_t x = 0; x < grid.XSpan && at.X < 0; ++x) {
+        for (int32_t y = 0; y < grid.YSpan; ++y) {
+            Data::Play::CellData* cell = grid.GetCellAt(x, y);
+            if (cell->Element && cell->Element->Block) {
+                cells.Add(cell->Pos(), cell);
+                at = {x, y};
+                break;
+            }
+        }
+    }
+    ASSERT_GE(at.X, 0);
+    Play().AddSplitBlock(cells);
+    ASSERT_EQ(Play().SplitBlocks().size(), 1u);
+    PauseAndEnd();
+    Launch();
+    Logic().StartGame(false, StartGameFrom::HomePage, -1);
+    ASSERT_EQ(Play().SplitBlocks().size(), 1u);
+    EXPECT_EQ(Play().SplitBlocks().front().get(), Model().GridData->GetCellAt(at.X, at.Y)->Element->Block);
+}
+
+}  // namespace
