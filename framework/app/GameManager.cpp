@@ -123,7 +123,7 @@ const std::array<GameManager::StartUpStep, GameManager::StepCount>& GameManager:
         {12, "play views, tutorial, turn engine, controller; last pages; sound on", W::OneSecond,
          [](GameManager& self) {
              // The board's views, then the tutorial scheduler; the turn engine and the game controller follow.
-             Board::PlayViewFactory::CreatePlayViewManager();
+             if (BuildPlayViews) Board::PlayViewFactory::CreatePlayViewManager();
              App::Registry::AddComponent<Logic::Guide::GuideManager>(self.gameObject());
              App::Registry::Create<Logic::Play::PlayManager>();
              App::Registry::AddComponent<Logic::LogicManager>(self.gameObject());

@@ -41,6 +41,10 @@ public:
     // once instead of running on numbers the rules cannot use); 0 otherwise.
     static inline int ExitCode = 0;
 
+    // False for developer tools that play without the board's views (the turn engine then skips every view
+    // call): start-up does not build the play view.
+    static inline bool BuildPlayViews = true;
+
     // Observer of the start-up steps (step number, frame count when it ran), for tests and the log.
     using StepObserver = std::function<void(int32_t step, int64_t frame)>;
     static inline StepObserver OnStep;
