@@ -16,6 +16,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "screens/core/BasePage.h"
+#include "screens/core/UIManager.h"
 #include "control/controller/LogicManager.h"
 #include "control/data/GameDataManager.h"
 #include "control/data/GuideDataManager.h"
@@ -126,6 +128,7 @@ private:
     void TakeBoard();
     bool Place(const PlacementPicker::Placement& drop);
     bool Drag(const PlacementPicker::Placement& drop);
+    bool DialogInTheWay();
     // Nothing fits but the holder is free: the player's way out, a waiting block into the holder (the panel
     // refills, and the game may end). False when there is no such move.
     bool ToHolder();
@@ -221,6 +224,7 @@ void Runner::FinishGame(bool over) {
 bool Runner::Place(const PlacementPicker::Placement& drop) {
     Data::Play::BlockData* block = Model().BlockPanel->Get(drop.Slot);
     if (!block) return false;
+    if (_o.Drag && DialogInTheWay()) return false;
     if (_o.Drag) {
         if (Drag(drop)) {
             _dragMissesInRow = 0;
@@ -235,6 +239,20 @@ bool Runner::Place(const PlacementPicker::Placement& drop) {
     }
     Logic().FillBlock(*block, drop.X, drop.Y, false);
     return Play().IsRunning;
+}
+
+// A player closes the level-up announcement before the next drag, and waits while a page slides (input is off
+// then); the bot's pointer does the same instead of pressing on the page.
+bool Runner::DialogInTheWay() {
+    UI::UIManager* screens = UI::UIManager::Instance;
+    if (!screens) return false;
+    if (!screens->IsInputActive()) return true;
+    UI::Core::BasePage* levelUp = screens->GetPage<UI::Core::BasePage>(UI::UIType::LevelUp);
+    if (levelUp && levelUp->IsOpening) {
+        screens->ClosePage(UI::UIType::LevelUp);
+        return true;
+    }
+    return false;
 }
 
 // Press on the slot's block, drag it until its first element view (the one the board reads the drop cell
