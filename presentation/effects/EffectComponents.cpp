@@ -2,6 +2,7 @@
 
 #include "engine/template/ComponentRegistry.h"
 #include "presentation/effects/EffectSender.h"
+#include "presentation/effects/PfxBehaviours.h"
 
 namespace Pfx {
 
@@ -10,6 +11,7 @@ void EffectComponents::Register() {
     if (done) return;
     done = true;
     Engine::ComponentRegistry::Register<EffectSender>("EffectSender");
+    PfxBehaviours::Register();
 }
 
 }  // namespace Pfx
