@@ -16,11 +16,7 @@ void RotateGuidePfx::ReleaseCopy() {
     // The view came from the panel's pool: it goes back there, never destroyed under the panel's feet.
     Board::PlayViewManager* play = Board::PlayViewManager::Instance;
     if (Board::BlockView* view = _view.Get()) {
-        if (play && play->BlockPanel) {
-            play->BlockPanel->HidePlayHintView(view);
-        } else {
-            Engine::GameObject::Destroy(view->gameObject());
-        }
+        if (play && play->BlockPanel && !play->BlockPanel->IsDestroying()) play->BlockPanel->HidePlayHintView(view);
     }
     _view.Reset();
     _data.reset();
@@ -40,14 +36,32 @@ void RotateGuidePfx::OnShow(PfxDataBase*) {
         return;
     }
     _view = view;
-    Engine::Transform* t = view->transform();
-    t->SetLocalRotation(0.0f);
-    t->SetLocalScale({0.8f, 0.8f, t->localScale().z});
+    view->transform()->SetLocalRotation(0.0f);
     view->HideShadow();
-    t->SetParent(_trans, false);
-    t->SetLocalPosition({0.0f, 0.0f, 0.0f});
     view->gameObject()->SetActive(true);
     view->SetRenderLayer("UI", 501);
+    Follow();
+}
+
+void RotateGuidePfx::Follow() {
+    // The copy stays in the panel's hierarchy (a pooled view must never die with the effect's object) and is
+    // kept on the guide's node at 0.8 of its scale, as if it were its child.
+    Board::BlockView* view = _view.Get();
+    if (!view || !_trans) return;
+    Engine::Transform* t = view->transform();
+    const Engine::Vector3 g = _trans->position();
+    t->SetPosition({g.x, g.y, g.z});
+    const Engine::Vector3 want = _trans->lossyScale();
+    const Engine::Vector3 parent = t->parent() ? t->parent()->lossyScale() : Engine::Vector3{1.0f, 1.0f, 1.0f};
+    t->SetLocalScale({0.8f * want.x / (parent.x != 0.0f ? parent.x : 1.0f),
+                      0.8f * want.y / (parent.y != 0.0f ? parent.y : 1.0f), t->localScale().z});
+}
+
+void RotateGuidePfx::LateUpdate() { Follow(); }
+
+void RotateGuidePfx::OnDisable() {
+    // Pooled by its page: the copy leaves the screen with it.
+    ReleaseCopy();
 }
 
 void RotateGuidePfx::Update() {

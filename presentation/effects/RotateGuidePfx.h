@@ -17,8 +17,10 @@ class Transform;
 
 namespace Pfx {
 
-// The rotate lesson's guide: a copy of the block in use, shown small under the guide's node, turning a quarter
-// turn every second while the effect shows.
+// The rotate lesson's guide: a copy of the block in use, shown small on the guide's node, turning a quarter
+// turn every second while the effect shows. The copy is a pooled view of the block panel: it stays under the
+// panel, follows the node, and goes back to the panel's pool when the effect is shown again, put away or
+// destroyed.
 class RotateGuidePfx : public PfxBase {
 public:
     static constexpr float TurnSeconds = 1.0f;
@@ -31,9 +33,12 @@ public:
 
 protected:
     void Update() override;
+    void LateUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void Follow();
     // Gives the copy's view back to the block panel's pool and drops the copy.
     void ReleaseCopy();
 
