@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <string>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "presentation/effects/PfxDataBase.h"

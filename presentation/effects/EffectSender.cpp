@@ -4,11 +4,11 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/Log.h"
 #include "engine/anim/Animation.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "framework/log/D.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/VibrateManager.h"
 #include "framework/util/TransformExtension.h"
@@ -54,8 +54,8 @@ void GridShake(float duration, float strength, int32_t vibrato) {
     Engine::Tweens::Kill(&shakeId, true);
     const Engine::Vector3 rest = board->localPosition();
     Engine::Ref<Engine::Transform> ref(board);
-    Utils::TransformExtension::Shake(board, duration, Engine::Vector3(0.0f, strength, 0.0f), vibrato, 0.0f, false,
-                                     true, true)
+    Utils::TransformExtension::Shake(board, duration, Engine::Vector3(0.0f, strength, 0.0f), vibrato, 0.0f, false, true,
+                                     true)
         .SetId(&shakeId)
         .OnComplete([ref, rest] {
             if (Engine::Transform* t = ref.Get()) t->SetLocalPosition(rest);
@@ -121,7 +121,8 @@ std::optional<std::vector<int32_t>> EffectSender::ParseSounds(const std::string&
 void EffectSender::Shake(const std::string& arg) {
     const auto args = ParseShake(arg);
     if (!args) {
-        D::Error("[EffectSender] Shake ignores the argument \"{0}\" (expected duration_strength_vibrato)", arg);
+        Engine::Log::Warning("[EffectSender] Shake ignores the argument \"" + arg +
+                             "\" (expected duration_strength_vibrato); the board does not shake");
         return;
     }
     GridShake(args->duration, args->strength, args->vibrato);
@@ -134,7 +135,8 @@ void EffectSender::PlaySfx(int32_t sound) {
 void EffectSender::PlayRandomSfx(const std::string& arg) {
     const auto sounds = ParseSounds(arg);
     if (!sounds) {
-        D::Error("[EffectSender] PlayRandomSfx ignores the argument \"{0}\" (expected sound ids joined by _)", arg);
+        Engine::Log::Warning("[EffectSender] PlayRandomSfx ignores the argument \"" + arg +
+                             "\" (expected sound ids joined by _); no sound plays");
         return;
     }
     const int32_t index = Engine::Random::Range(0, static_cast<int32_t>(sounds->size()));
@@ -144,7 +146,8 @@ void EffectSender::PlayRandomSfx(const std::string& arg) {
 void EffectSender::Vibrate(const std::string& arg) {
     const auto args = ParseVibrate(arg);
     if (!args) {
-        D::Error("[EffectSender] Vibrate ignores the argument \"{0}\" (expected milliseconds_amplitude)", arg);
+        Engine::Log::Warning("[EffectSender] Vibrate ignores the argument \"" + arg +
+                             "\" (expected milliseconds_amplitude); no vibration");
         return;
     }
     Sound::VibrateManager* vibrate = Sound::VibrateManager::Instance;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
-#include "framework/log/D.h"
 #include "framework/resource/ResManager.h"
 #include "presentation/effects/EffectSender.h"
 #include "presentation/effects/PfxBase.h"
@@ -79,7 +79,7 @@ void GamePfxPage::ShowEffect(const PfxInfoRef& ref, std::shared_ptr<PfxDataBase>
     if (!info) return;
     if (Find(ref)) {
         // One request is one showing; a second show of a held request would run two sequences on it.
-        D::Error("[GamePfxPage] {0} is already showing; the second show is ignored", info->AssetPath);
+        Engine::Log::Warning("[GamePfxPage] " + info->AssetPath + " is already showing; the second show is ignored");
         return;
     }
     if (!info->Parent) info->Parent = Content();

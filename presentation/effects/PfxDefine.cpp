@@ -5,6 +5,7 @@
 namespace Pfx {
 namespace {
 
+// clang-format off
 #define PFX_TYPE_NAMES(X)                                                                                        \
     X(None) X(Anim) X(PlayCombo2) X(PlayCombo3) X(PlayCombo4) X(PlayCombo5) X(PropsHammer) X(PropsDye)          \
     X(PropsElimGroup) X(FlyStarArrived) X(ColorBombB) X(ColorBombY) X(ColorBombR) X(ColorBombG) X(ColorChangeB) \
@@ -13,17 +14,18 @@ namespace {
     X(MatchGreen) X(MatchBlank) X(MatchSnag) X(MatchCrossBomb) X(GameStart) X(GameGoal) X(TipsMatchColor1)      \
     X(TipsMatchColor2) X(Tip) X(TipRotate) X(CrossBomb) X(BombScoreTip) X(BombCreatePfx) X(FingerPfx)           \
     X(ArrowPfx) X(BombTipArrowPfx)
+// clang-format on
 
 std::map<int32_t, std::string> BuildPaths() {
     std::map<int32_t, std::string> paths;
     auto add = [&paths](PfxType type, const std::string& path) { paths[static_cast<int32_t>(type)] = path; };
     // Most board effects live under Prefab/Pfx/Play/ by their own name, the flights and tips under Prefab/Pfx/.
-    for (PfxType t : {PfxType::PlayCombo2, PfxType::PlayCombo3, PfxType::PlayCombo4, PfxType::PlayCombo5,
-                      PfxType::PropsHammer, PfxType::PropsDye, PfxType::PropsElimGroup, PfxType::ColorBombB,
-                      PfxType::ColorBombY, PfxType::ColorBombR, PfxType::ColorBombG, PfxType::ColorChangeB,
-                      PfxType::ColorChangeY, PfxType::ColorChangeR, PfxType::ColorChangeG, PfxType::MatchRed,
-                      PfxType::MatchBlue, PfxType::MatchYellow, PfxType::MatchGreen, PfxType::MatchBlank,
-                      PfxType::MatchSnag, PfxType::GameStart, PfxType::GameGoal})
+    for (PfxType t : {PfxType::PlayCombo2,   PfxType::PlayCombo3,   PfxType::PlayCombo4,     PfxType::PlayCombo5,
+                      PfxType::PropsHammer,  PfxType::PropsDye,     PfxType::PropsElimGroup, PfxType::ColorBombB,
+                      PfxType::ColorBombY,   PfxType::ColorBombR,   PfxType::ColorBombG,     PfxType::ColorChangeB,
+                      PfxType::ColorChangeY, PfxType::ColorChangeR, PfxType::ColorChangeG,   PfxType::MatchRed,
+                      PfxType::MatchBlue,    PfxType::MatchYellow,  PfxType::MatchGreen,     PfxType::MatchBlank,
+                      PfxType::MatchSnag,    PfxType::GameStart,    PfxType::GameGoal})
         add(t, "Prefab/Pfx/Play/" + PfxTypeName(t));
     for (PfxType t : {PfxType::ColorBombFlyB, PfxType::ColorBombFlyY, PfxType::ColorBombFlyR, PfxType::ColorBombFlyG,
                       PfxType::TipsMatchColor1, PfxType::TipsMatchColor2})
@@ -50,8 +52,7 @@ std::map<int32_t, std::string> BuildPaths() {
 std::string PfxTypeName(PfxType type) {
     switch (type) {
 #define PFX_TYPE_CASE(name) \
-    case PfxType::name:     \
-        return #name;
+    case PfxType::name: return #name;
         PFX_TYPE_NAMES(PFX_TYPE_CASE)
 #undef PFX_TYPE_CASE
     }

@@ -186,8 +186,10 @@ Engine::Routine PfxManager::AnimPfxSequence(AnimPfxInfo info) {
     float duration = 0.0f;
     if (Engine::Animation* anim = sender->Anim()) {
         anim->Stop();
-        if (info.AnimName.empty()) anim->Play();
-        else anim->Play(info.AnimName);
+        if (info.AnimName.empty())
+            anim->Play();
+        else
+            anim->Play(info.AnimName);
         duration = anim->GetLength(anim->clipName());
     }
     if (info.TargetPos.SqrMagnitude() >= MinMoveSqr)

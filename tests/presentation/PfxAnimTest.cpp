@@ -227,14 +227,15 @@ TEST(EffectSenderParseTest, ArgumentTextsAreReadOrRefused) {
     EXPECT_FLOAT_EQ(shake->duration, 0.3f);
     EXPECT_FLOAT_EQ(shake->strength, 0.15f);
     EXPECT_EQ(shake->vibrato, 10);
-    for (const char* bad : {"", "0.3_0.15", "0.3_0.15_10_2", "a_0.15_10", "0.3_0.15_1.5", "0.3__10", "-1_0.1_10",
-                            "nan_0.1_10"})
+    for (const char* bad :
+         {"", "0.3_0.15", "0.3_0.15_10_2", "a_0.15_10", "0.3_0.15_1.5", "0.3__10", "-1_0.1_10", "nan_0.1_10"})
         EXPECT_FALSE(EffectSender::ParseShake(bad)) << bad;
     const auto vibrate = EffectSender::ParseVibrate("50_80");
     ASSERT_TRUE(vibrate);
     EXPECT_EQ(vibrate->milliseconds, 50);
     EXPECT_EQ(vibrate->amplitude, 80);
-    for (const char* bad : {"", "50", "50_", "-5_80", "50_80_1", "5x_80"}) EXPECT_FALSE(EffectSender::ParseVibrate(bad)) << bad;
+    for (const char* bad : {"", "50", "50_", "-5_80", "50_80_1", "5x_80"})
+        EXPECT_FALSE(EffectSender::ParseVibrate(bad)) << bad;
     EXPECT_EQ(EffectSender::ParseSounds("208_209_210"), (std::vector<int32_t>{208, 209, 210}));
     EXPECT_EQ(EffectSender::ParseSounds("5"), (std::vector<int32_t>{5}));
     for (const char* bad : {"", "208__210", "a"}) EXPECT_FALSE(EffectSender::ParseSounds(bad)) << bad;

@@ -52,8 +52,9 @@ TEST_F(PfxIntegrationTest, EverythingShownIsBackInItsPoolsAfterFourSeconds) {
     for (int i = 0; i < 6; ++i) {
         const PfxType type = i % 2 ? PfxType::MatchBlue : PfxType::MatchYellow;
         const Vector3 at = grid->transform()->TransformPoint(Vector3(static_cast<float>(i), 4.0f, 0.0f));
-        auto info = Pfx::PfxInfoFactory::Pop(*Pfx::PfxDefine::GetPath(type), at, Vector3(), holder, 1.6f, 0.0f, -1.0f,
-                                             [&](Engine::Transform*) { ++calledBack; }, true, false, false, true, true);
+        auto info = Pfx::PfxInfoFactory::Pop(
+            *Pfx::PfxDefine::GetPath(type), at, Vector3(), holder, 1.6f, 0.0f, -1.0f,
+            [&](Engine::Transform*) { ++calledBack; }, true, false, false, true, true);
         manager->ShowEffect(info, nullptr, i < 3);
         shown.push_back(info);
     }
@@ -96,8 +97,8 @@ TEST_F(PfxIntegrationTest, EveryShippedEffectTemplateLoads) {
     Pfx::EffectComponents::Register();
     LogCapture log;
     std::vector<std::string> paths = {Pfx::PfxManager::StarFlyPath};
-    for (int v : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120,
-                  201, 202, 204, 205, 206, 207, 208, 209, 210, 220, 221, 222})
+    for (int v : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,
+                  117, 118, 119, 120, 201, 202, 204, 205, 206, 207, 208, 209, 210, 220, 221, 222})
         paths.push_back(*Pfx::PfxDefine::GetPath(static_cast<PfxType>(v)));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);

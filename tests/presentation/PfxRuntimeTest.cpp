@@ -27,12 +27,13 @@ class PfxRuntimeTest : public PfxFixture {
 protected:
     PfxInfoRef Pop(const std::string& path, float duration, float delay = 0.0f, float delayDestroy = -1.0f,
                    bool fadeIn = false, bool fadeOut = false, bool loop = false, Vector3 target = {}) {
-        return PfxInfoFactory::Pop(path, Vector3(1.0f, 2.0f, 0.0f), target, nullptr, duration, delay, delayDestroy,
-                                   [this](Engine::Transform* t) {
-                                       ++callbacks;
-                                       callbackObject = t;
-                                   },
-                                   true, loop, false, fadeIn, fadeOut);
+        return PfxInfoFactory::Pop(
+            path, Vector3(1.0f, 2.0f, 0.0f), target, nullptr, duration, delay, delayDestroy,
+            [this](Engine::Transform* t) {
+                ++callbacks;
+                callbackObject = t;
+            },
+            true, loop, false, fadeIn, fadeOut);
     }
 
     int callbacks = 0;
@@ -214,8 +215,8 @@ TEST_F(PfxRuntimeTest, APathThatLoadsNothingStillWaitsCallsBackWithNoObjectAndIs
 }
 
 TEST_F(PfxRuntimeTest, ARequestOutsideThePoolLivesWhileHeldAndItsObjectIsDestroyed) {
-    PfxInfoRef info = PfxInfoFactory::Pop("Prefab/Fx/Plain", Vector3(), Vector3(), nullptr, 0.5f, 0.0f, -1.0f,
-                                          nullptr, false);
+    PfxInfoRef info =
+        PfxInfoFactory::Pop("Prefab/Fx/Plain", Vector3(), Vector3(), nullptr, 0.5f, 0.0f, -1.0f, nullptr, false);
     EXPECT_FALSE(info->IsFromPool);
     manager->ShowEffect(info, nullptr, false);
     Engine::Ref<Engine::GameObject> obj = manager->GetEffect(info, false);
@@ -298,9 +299,9 @@ TEST_F(PfxRuntimeTest, ANullRequestOrAMissingPageDoesNothing) {
 
 TEST_F(PfxRuntimeTest, TheRequestsEventsAreHookedWhileShownAndUnhookedWhenTakenDown) {
     int ends = 0;
-    PfxInfoRef info = PfxInfoFactory::Pop("Prefab/Fx/Sender", Vector3(), Vector3(), nullptr, 2.0f, 0.0f, -1.0f,
-                                          nullptr, true, false, false, false, false, Engine::Ease::Linear, nullptr,
-                                          nullptr, Pfx::MakeAction([&] { ++ends; }));
+    PfxInfoRef info = PfxInfoFactory::Pop("Prefab/Fx/Sender", Vector3(), Vector3(), nullptr, 2.0f, 0.0f, -1.0f, nullptr,
+                                          true, false, false, false, false, Engine::Ease::Linear, nullptr, nullptr,
+                                          Pfx::MakeAction([&] { ++ends; }));
     manager->ShowEffect(info, nullptr, false);
     auto* sender = manager->GetEffect(info, false)->GetComponent<Pfx::EffectSender>();
     EXPECT_EQ(sender->EndEvent.Count(), 1u);

@@ -30,8 +30,8 @@ protected:
     void Burst(PfxType type, int x, int y) {
         const Vector3 at = grid->transform()->TransformPoint(Vector3(static_cast<float>(x), static_cast<float>(y), 0));
         auto info = Pfx::PfxInfoFactory::Pop(*Pfx::PfxDefine::GetPath(type), at, Vector3(),
-                                             grid->GetHolder(Board::HolderId::Effect), 1.6f, 0.0f, -1.0f, nullptr,
-                                             true, false, false, true, true);
+                                             grid->GetHolder(Board::HolderId::Effect), 1.6f, 0.0f, -1.0f, nullptr, true,
+                                             false, false, true, true);
         manager->ShowEffect(info, nullptr, false);
     }
     // The share of drawn pixels in a box of the frame that differ from black (the board is not drawn here).
@@ -69,8 +69,8 @@ TEST_F(PfxScreenshot, BurstsBannerStarAndFlightReadAsParticles) {
     ASSERT_TRUE(frame.SavePng(ShotPath("PfxScreenshot")));
     // The combo banner is drawn around its named position, 3.7 units above the centre.
     const Engine::Vector2 banner = camera->View().PixelPoint({0.0f, 3.7f, 0.0f});
-    EXPECT_GT(Coverage(static_cast<int>(banner.x) - 80, static_cast<int>(banner.y) - 20, static_cast<int>(banner.x) + 80,
-                       static_cast<int>(banner.y) + 20),
+    EXPECT_GT(Coverage(static_cast<int>(banner.x) - 80, static_cast<int>(banner.y) - 20,
+                       static_cast<int>(banner.x) + 80, static_cast<int>(banner.y) + 20),
               0.5);
 }
 
@@ -85,9 +85,9 @@ TEST_F(PfxScreenshot, PropStrikesAndTheNewBest) {
     dye.AnimName = "ItemUse_BrushGreen";
     dye.OriginPos = grid->transform()->TransformPoint(Vector3(5, 2, 0));
     manager->ShowAnimPfx(dye);
-    auto best = Pfx::PfxInfoFactory::Pop(*Pfx::PfxDefine::GetPath(PfxType::BestScore), Vector3(0.0f, 2.2f, 0.0f),
-                                         Vector3(), manager->PlayParent(), 2.5f, 0.0f, -1.0f, nullptr, true, false,
-                                         false, true, true);
+    auto best =
+        Pfx::PfxInfoFactory::Pop(*Pfx::PfxDefine::GetPath(PfxType::BestScore), Vector3(0.0f, 2.2f, 0.0f), Vector3(),
+                                 manager->PlayParent(), 2.5f, 0.0f, -1.0f, nullptr, true, false, false, true, true);
     manager->ShowEffect(best, nullptr, false);
     for (PfxType pointer : {PfxType::BombTipArrowPfx, PfxType::FingerPfx}) {
         const Vector3 cell = grid->transform()->TransformPoint(Vector3(pointer == PfxType::FingerPfx ? 6 : 1, 0, 0));
