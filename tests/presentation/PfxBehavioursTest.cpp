@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -113,14 +114,18 @@ TEST_F(PfxBehavioursTest, TheBombCounterCatchesUpFromTheLastScore) {
 
 TEST_F(PfxBehavioursTest, ABubbleShowsItsText) {
     auto msg = Pfx::PfxDataFactory::Pop<Pfx::MsgPfxData>();
-    msg->Msg = "Try placing it here!";
+    msg->Msg = "Turn it, then place it here to clear a group!";  // the longest hint text
     Engine::GameObject* fx = Show("Prefab/Pfx/PlayTipPfx", msg);
     ASSERT_NE(fx, nullptr);
     auto* label = fx->transform()->Find("Label")->gameObject()->GetComponent<Engine::TextRenderer>();
-    EXPECT_EQ(label->text(), "Try placing it here!");
+    EXPECT_EQ(label->text(), "Turn it, then place it here to clear a group!");
+    StepFrames(30);
+    Draw();
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(frame.SavePng("screenshots/PlayTipBubbleLongest.png"));
     // Another payload kind changes nothing.
     fx->GetComponent<Pfx::BubblePfx>()->OnShow(Pfx::PfxDataFactory::Pop<Pfx::ScoreTipPfxData>().get());
-    EXPECT_EQ(label->text(), "Try placing it here!");
+    EXPECT_EQ(label->text(), "Turn it, then place it here to clear a group!");
 }
 
 TEST_F(PfxBehavioursTest, MaskWindowsFollowTheirPayloadAndItsShortestList) {
