@@ -2,6 +2,7 @@
 
 #include "engine/template/ComponentRegistry.h"
 #include "presentation/effects/EffectSender.h"
+#include "presentation/effects/MsgPfxView.h"
 #include "presentation/effects/PfxBehaviours.h"
 
 namespace Pfx {
@@ -11,6 +12,7 @@ void EffectComponents::Register() {
     if (done) return;
     done = true;
     Engine::ComponentRegistry::Register<EffectSender>("EffectSender");
+    Engine::ComponentRegistry::Register<MsgPfxView>("MsgPfxView");
     PfxBehaviours::Register();
 }
 

@@ -12,6 +12,7 @@
 #include "presentation/effects/PfxBase.h"
 #include "presentation/effects/PfxDataFactory.h"
 #include "presentation/effects/PfxInfoFactory.h"
+#include "screens/core/BaseUI.h"
 
 namespace Pfx {
 namespace {
@@ -40,6 +41,18 @@ void HookEvents(Engine::GameObject* obj, const PfxInfo& info, bool add) {
 }
 
 }  // namespace
+
+void GamePfxPage::Init() {
+    GamePage::Init();
+    _managed = true;
+    // The binding (GamePfxUI) adds nothing to the base four; its content is the effects' default parent.
+    if (BaseUI && BaseUI->Content) _content = BaseUI->Content.Get();
+}
+
+void GamePfxPage::Prepare(const UI::PageArgs& args) {
+    GamePage::Prepare(args);
+    IsShowAnim = false;
+}
 
 Engine::Transform* GamePfxPage::Content() const {
     Engine::Transform* content = _content.Get();
@@ -199,6 +212,7 @@ Engine::GameObject* GamePfxPage::GetEffect(const PfxInfoRef& info) const {
 }
 
 void GamePfxPage::OnUpdate() {
+    GamePage::OnUpdate();
     if (_shown.empty()) return;
     _pfxFinishList.clear();
     _pfxDoneList.clear();
@@ -248,6 +262,7 @@ void GamePfxPage::TakeDown(Shown& shown) {
 }
 
 void GamePfxPage::OnDestroy() {
+    GamePage::OnDestroy();
     StopAllRoutines();
     _shown.clear();
     _dictPfxBase.clear();

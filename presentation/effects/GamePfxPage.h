@@ -9,9 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "framework/pool/SceneObjectPool.h"
-#include "framework/util/BaseBehaviour.h"
 #include "presentation/effects/PfxDataBase.h"
 #include "presentation/effects/PfxInfo.h"
+#include "screens/core/GamePage.h"
 
 namespace Pfx {
 
@@ -24,11 +24,17 @@ class PfxBase;
 // Sequences belong to the effect they were started for: every shown request keeps the Id it was shown with,
 // a handle whose request was handed out again reads as not held, and taking an effect down stops its
 // sequences, so a late removal or a stale sequence never touches the object or request of another effect.
-class GamePfxPage : public Utils::BaseBehaviour {
+class GamePfxPage : public UI::GamePage {
 public:
-    // The node under which effects without a parent are created (the page's content).
+    // The node under which effects without a parent are created: the binding's content.
     Engine::Transform* Content() const;
+    // The content of a page made outside the screen manager (a board shown without pages).
     void SetContent(Engine::Transform* content) { _content = content; }
+
+    // Page hooks: the binding is fetched at creation; an effect page never slides; the per-frame pass runs
+    // while the page is open.
+    void Init() override;
+    void Prepare(const UI::PageArgs& args) override;
 
     // Shows a request with its payload (either may be null; a null request does nothing). Without a delay the
     // object is placed, active, given its payload and moving when this returns.
@@ -42,7 +48,7 @@ public:
     Engine::GameObject* GetEffect(const PfxInfoRef& info) const;
 
     // The per-frame pass: callbacks of finished requests, then the take-down of done ones.
-    void OnUpdate();
+    void OnUpdate() override;
 
     // Shown requests, and objects waiting in the page's pool under a path (tests and the leak check).
     size_t ShownCount() const { return _shown.size(); }
@@ -51,7 +57,10 @@ public:
     static constexpr float FadeTime = 0.5f;
 
 protected:
-    void Update() override { OnUpdate(); }
+    // A page the screen manager does not drive runs its pass itself.
+    void Update() override {
+        if (!_managed) OnUpdate();
+    }
     void OnDestroy() override;
 
 private:
@@ -74,6 +83,7 @@ private:
     Engine::Routine RemoveSequence(std::shared_ptr<PfxInfo> info, int32_t id);
 
     Engine::Ref<Engine::Transform> _content;
+    bool _managed = false;
     // Shown requests in the order they were shown (the per-frame pass walks them in that order).
     std::vector<Shown> _shown;
     std::map<const Engine::GameObject*, Engine::Ref<PfxBase>> _dictPfxBase;

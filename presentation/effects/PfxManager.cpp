@@ -19,6 +19,7 @@
 #include "presentation/effects/PfxInfoFactory.h"
 #include "puzzle/model/ElementData.h"
 #include "screens/core/UIManager.h"
+#include "screens/core/UIType.h"
 
 namespace Pfx {
 namespace {
@@ -79,12 +80,22 @@ Engine::Ref<Engine::GameObject>& EffectRoot() {
 void PfxManager::Awake() {
     Instance = this;
     EffectComponents::Register();
-    if (!EffectRoot()) EffectRoot() = MakeEffectRoot();
-    Engine::Transform* root = EffectRoot()->transform();
-    _playPfxPage = MakeEffectPage(root, "PlayPfx", 295);
-    _defaultPfxPage = MakeEffectPage(root, "EffectPfx", 500);
-    _playPfxWorldZ = PlayParent()->position().z;
-    _defaultPfxWorldZ = DefaultParent()->position().z;
+    if (UI::UIManager* screens = UI::UIManager::Instance; screens && screens->FindInfo(UI::UIType::PlayPfx)) {
+        // The two effect pages stay open for the whole run.
+        screens->OpenPage(UI::UIType::PlayPfx);
+        _playPfxPage = screens->GetPage<GamePfxPage>(UI::UIType::PlayPfx);
+        screens->OpenPage(UI::UIType::EffectPfx);
+        _defaultPfxPage = screens->GetPage<GamePfxPage>(UI::UIType::EffectPfx);
+    } else {
+        // No page table (the board shown on its own, tools): the pages are made here on their own canvas.
+        Engine::Log::Warning("[PfxManager] no screen manager page table; the effect pages are made on their own");
+        if (!EffectRoot()) EffectRoot() = MakeEffectRoot();
+        Engine::Transform* root = EffectRoot()->transform();
+        _playPfxPage = MakeEffectPage(root, "PlayPfx", 295);
+        _defaultPfxPage = MakeEffectPage(root, "EffectPfx", 500);
+    }
+    if (Engine::Transform* play = PlayParent()) _playPfxWorldZ = play->position().z;
+    if (Engine::Transform* other = DefaultParent()) _defaultPfxWorldZ = other->position().z;
 }
 
 void PfxManager::OnDestroy() {

@@ -111,3 +111,34 @@ TEST_F(PfxIntegrationTest, EveryShippedEffectTemplateLoads) {
 }
 
 }  // namespace
+
+#include "screens/core/UIManager.h"
+#include "screens/core/UIType.h"
+#include "tests/fixtures/GameFixture.h"
+
+namespace {
+
+class PfxStartUpTest : public GameFixture {};
+
+TEST_F(PfxStartUpTest, StartUpOpensBothEffectPagesThroughTheScreenManager) {
+    StartGame();
+    Pfx::PfxManager* pfx = Pfx::PfxManager::Instance;
+    ASSERT_NE(pfx, nullptr);
+    UI::UIManager* screens = UI::UIManager::Instance;
+    ASSERT_NE(screens, nullptr);
+    EXPECT_EQ(pfx->GetPage(true), screens->GetPage<Pfx::GamePfxPage>(UI::UIType::PlayPfx));
+    EXPECT_EQ(pfx->GetPage(false), screens->GetPage<Pfx::GamePfxPage>(UI::UIType::EffectPfx));
+    ASSERT_NE(pfx->GetPage(true), pfx->GetPage(false));
+    EXPECT_TRUE(pfx->GetPage(true)->IsOpening);
+    EXPECT_FALSE(pfx->GetPage(true)->IsShowAnim);
+    EXPECT_EQ(pfx->PlayParent()->gameObject()->name(), "Content");
+    // An effect shown on the open page is driven by the screen manager's per-frame pass.
+    auto info = Pfx::PfxInfoFactory::Pop(*Pfx::PfxDefine::GetPath(PfxType::MatchRed), Vector3(), Vector3(), nullptr,
+                                         0.5f, 0.0f, -1.0f);
+    pfx->ShowEffect(info, nullptr, true);
+    EXPECT_EQ(pfx->GetPage(true)->ShownCount(), 1u);
+    StepFrames(40);
+    EXPECT_EQ(pfx->GetPage(true)->ShownCount(), 0u);
+}
+
+}  // namespace

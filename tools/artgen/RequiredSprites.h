@@ -66,6 +66,12 @@ inline std::vector<std::string> RequiredSprites(std::string_view atlas) {
               "bar_bg", "bar_fill", "dot", "white"}) {
             names.emplace_back(n);
         }
+        // Parts of the play page and the main panel: slot plates and shadows, glows, the bomb-star gauge,
+        // count and plus badges, the best-score cup and the chest's pointer.
+        for (const char* n : {"slot_plate", "slot_shadow", "glow_soft", "star_slot", "badge_red", "icon_plus",
+                              "icon_trophy", "icon_pointer"}) {
+            names.emplace_back(n);
+        }
     } else if (atlas == "Store") {
         for (int i = 1; i <= 6; ++i) names.push_back("store_coin_" + std::to_string(i));
         for (int i = 1; i <= 3; ++i) names.push_back("store_gift_" + std::to_string(i));
