@@ -8,6 +8,8 @@
 #include "presentation/board/PlayViewManager.h"
 #include "presentation/effects/BlackPfxData.h"
 #include "presentation/effects/DragBlackPfxData.h"
+#include "presentation/effects/MsgPfxData.h"
+#include "presentation/effects/ScoreTipPfxData.h"
 #include "presentation/effects/PfxDataFactory.h"
 #include "presentation/effects/PfxInfoFactory.h"
 #include "presentation/effects/PfxManager.h"
@@ -77,6 +79,24 @@ TEST_F(MaskPfxScreenshot, TheBoardShowsThroughTheWindowsOnly) {
     Draw();
     ASSERT_TRUE(frame.SavePng(ShotPath("MaskDragWindows")));
     EXPECT_LT(Brightness(outside), litOutside * 0.5f + 0.01f);
+}
+
+// The score tip over the board's centre and the game-start banner, as drawn at 540x960.
+TEST_F(MaskPfxScreenshot, TheScoreTipAndTheGameStartBannerReadWell) {
+    StepFrames(30);
+    auto score = Pfx::PfxDataFactory::Pop<Pfx::ScoreTipPfxData>();
+    score->Score = 120;
+    const Engine::Vector2 centre = Board::PlayViewManager::Instance->GridView->CenterPos;
+    manager->ShowEffect(Pfx::PfxInfoFactory::Pop("Prefab/Pfx/ScoreTipPfx", {centre.x, centre.y, 0}, {}, nullptr, 1.0f,
+                                                 0.0f, -1.0f),
+                        score, false);
+    auto msg = Pfx::PfxDataFactory::Pop<Pfx::MsgPfxData>();
+    msg->Msg = "Link four of a colour!";
+    manager->ShowEffect(Pfx::PfxInfoFactory::Pop("Prefab/Pfx/Play/GameStart", {0, 5, 0}, {}, nullptr, 2.0f, 0.0f, -1.0f),
+                        msg, true);
+    StepFrames(40);
+    Draw();
+    ASSERT_TRUE(frame.SavePng(ShotPath("ScoreTipAndGameStart")));
 }
 
 }  // namespace
