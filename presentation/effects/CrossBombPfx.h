@@ -1,17 +1,9 @@
 #pragma once
-
 #include "engine/template/FieldBinder.h"
 #include "presentation/effects/PfxBase.h"
 
 namespace Engine {
-class TextRenderer;
-class Animation;
-class ParticleSystem;
-class TweenAnimation;
 class Transform;
-class GameObject;
-class SpriteRenderer;
-class MaskHole;
 }  // namespace Engine
 
 namespace Pfx {

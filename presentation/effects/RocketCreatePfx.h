@@ -5,14 +5,7 @@
 #include "presentation/effects/PfxBase.h"
 
 namespace Engine {
-class TextRenderer;
-class Animation;
 class ParticleSystem;
-class TweenAnimation;
-class Transform;
-class GameObject;
-class SpriteRenderer;
-class MaskHole;
 }  // namespace Engine
 
 namespace Pfx {
