@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AutoPlayer.h"
 #include "engine/Log.h"
 #include "engine/app/CommandLine.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -28,13 +29,19 @@
 namespace {
 
 // The scene the game starts in: its main camera, then the root object that carries the game.
-void BuildScene() {
+void BuildScene(const Engine::CommandLineOptions& options) {
     Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
     camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     camera->AddComponent<Engine::Camera>();
     // Taps anywhere on the screen reach the game as world positions (the board turns them into cell clicks).
     camera->AddComponent<Utils::TapListener>();
-    auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    Engine::GameObject* gameRoot = Engine::GameObject::Create("GameManager");
+    auto* game = gameRoot->AddComponent<GameManager>();
+    if (options.AutoPlay >= 0) {
+        auto* player = gameRoot->AddComponent<AutoPlayer>();
+        player->Seed = static_cast<int32_t>(options.AutoPlay);
+        player->TermTurn = options.AutoPlayTerm > 0 ? static_cast<int32_t>(options.AutoPlayTerm) : -1;
+    }
 
     // The root canvas of every page, in camera space at the reference screen of 1080×1920.
     Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("UIRoot");
@@ -88,7 +95,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    BuildScene();
+    BuildScene(options);
     if (!options.InputFile.empty()) script.Install();
 
     Engine::Render::Install();

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "control/data/AnalyzeDataManager.h"
+#include "control/data/CommonDataManager.h"
+#include "control/data/GameDataManager.h"
+#include "control/data/GuideDataManager.h"
+#include "control/data/RateUsDataManager.h"
 #include "control/data/LevelDataManager.h"
 #include "control/data/PropsDataManager.h"
 #include "control/data/SettingsDataManager.h"
@@ -12,6 +16,10 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/VibrateManager.h"
 #include "framework/store/StoreRoot.h"
+#include "platform/game/AnalyzeMgr.h"
+#include "presentation/board/GridView.h"
+#include "presentation/board/PlayViewManager.h"
+#include "puzzle/model/PlayDataManager.h"
 #include "tutorial/GuideManager.h"
 
 namespace Logic {
@@ -62,6 +70,79 @@ void CommonHandler::DoCrossDay(int32_t days) {
     if (analyze) analyze->CrossDay(days);
     if (level) level->CrossDay(days);
     if (Data::Timer::TimerDataManager::Instance) Data::Timer::TimerDataManager::Instance->CrossDay(days);
+}
+
+bool CommonHandler::DoClickPlayHintSetting() {
+    if (!SettingsDataManager::Instance) return NoSettings("placement hint");
+    SettingsDataManager& settings = *SettingsDataManager::Instance;
+    settings.SwitchHasPlayHint();
+    const bool on = settings.HasPlayHint();
+    // Switched on, the hint waits for the board's idle timer; switched off, a hint on screen goes at once.
+    if (!on && Board::PlayViewManager::Instance && Board::PlayViewManager::Instance->GridView)
+        Board::PlayViewManager::Instance->GridView->HidePlayHint();
+    return on;
+}
+
+void CommonHandler::DoOpenOcclusionUI() {
+    // The idle-hint timer belongs to the play view facade; the hint on screen is hidden here.
+    if (Board::PlayViewManager::Instance && Board::PlayViewManager::Instance->GridView)
+        Board::PlayViewManager::Instance->GridView->HidePlayHint();
+}
+
+void CommonHandler::DoClickHelp(HelpType help) {
+    Data::Guide::GuideDataManager* guide = Data::Guide::GuideDataManager::Instance;
+    if (!guide) return;
+    switch (help) {
+        case HelpType::MatchColor:
+            if (!guide->ClickMatchColorHelp()) guide->FinishClickMatchColorHelp();
+            break;
+        case HelpType::Spike:
+            if (!guide->ClickSpikeHelp()) guide->FinishClickSpikeHelp();
+            break;
+        case HelpType::Bomb:
+            if (!guide->ClickBombHelp()) guide->FinishClickBombHelp();
+            break;
+        case HelpType::Holder:
+            if (!guide->ClickHolderHelp()) guide->FinishClickHolderHelp();
+            break;
+        case HelpType::Score:
+            if (!guide->ClickScoreHelp()) guide->FinishClickScoreHelp();
+            break;
+    }
+}
+
+void CommonHandler::DoGameFail() {
+    Data::Play::PlayDataManager* model = Data::Play::PlayDataManager::Instance;
+    const Data::Play::BlockData* middle = model ? model->BlockPanel->MiddleData.get() : nullptr;
+    const Data::Play::GenType genType = middle ? middle->GenType : Data::Play::GenType::None;
+    if (auto* analyze = Data::Analyze::AnalyzeDataManager::Instance)
+        analyze->UpdateForShowGameFail(static_cast<int32_t>(genType));
+    if (auto* common = Data::Common::CommonDataManager::Instance) common->UpdateForShowGameFail();
+    if (auto* events = Platform::Analyze::AnalyzeMgr::Inst) events->SendEndingEvent(0, false);
+    Data::Game::GameDataManager::Instance->SetGameFail(true);
+}
+
+void CommonHandler::DoGameEnd() {
+    Data::Level::LevelDataManager& level = *Data::Level::LevelDataManager::Instance;
+    auto* analyze = Data::Analyze::AnalyzeDataManager::Instance;
+    const int32_t finalScore = level.CurScore();
+    level.InitLevel();
+    if (Data::Play::PlayDataManager::Instance)
+        Data::Play::PlayDataManager::Instance->UpdateForGameEnd(analyze && analyze->IsFirstGame(), finalScore);
+    auto* common = Data::Common::CommonDataManager::Instance;
+    if (common) common->UpdateForGameEnd();
+    if (Data::RateUs::RateUsDataManager::Instance && common)
+        Data::RateUs::RateUsDataManager::Instance->UpdateForGameEnd(common->FailCount());
+    if (analyze) analyze->UpdateForGameEnd();
+    if (Data::Guide::GuideDataManager::Instance) Data::Guide::GuideDataManager::Instance->UpdateForGameEnd();
+}
+
+void CommonHandler::CheckGameEnd() {
+    Data::Game::GameDataManager* game = Data::Game::GameDataManager::Instance;
+    if (!game || !game->GameFail() || game->GameEnd()) return;
+    if (auto* events = Platform::Analyze::AnalyzeMgr::Inst) events->SendEndingEvent(0, true);
+    DoGameEnd();
+    game->GameAwake();
 }
 
 }  // namespace Logic

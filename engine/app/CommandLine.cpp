@@ -65,6 +65,14 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             std::string text;
             if (!takeValue(text)) return fail("--frames needs a number of frames");
             if (!ParseFrames(text, o.Frames)) return fail("--frames needs a whole number >= 0, not \"" + text + "\"");
+        } else if (name == "--autoplay") {
+            std::string text;
+            if (!takeValue(text) || !ParseFrames(text, o.AutoPlay))
+                return fail("--autoplay needs a seed, a whole number >= 0");
+        } else if (name == "--autoplay-term") {
+            std::string text;
+            if (!takeValue(text) || !ParseFrames(text, o.AutoPlayTerm))
+                return fail("--autoplay-term needs a turn count, a whole number >= 0");
         } else if (name == "--data-dir") {
             if (!takeValue(o.DataDir)) return fail("--data-dir needs a folder");
         } else if (name == "--content-dir") {
@@ -97,6 +105,10 @@ std::string CommandLine::Usage() {
            "  --log FILE           append the log to FILE and turn the game's debug log on\n"
            "  --screenshot FILE    write the last frame as a PNG to FILE before quitting (also with --headless;\n"
            "                       the size of the window, or 1080x1920 headless)\n"
+           "  --autoplay SEED      developer: skip the drag tutorial and let a simple player place the blocks of a\n"
+           "                       game from SEED (a saved game is resumed); one line per turn on stdout\n"
+           "  --autoplay-term K    developer: with --autoplay, send SIGTERM to the game in the middle of the K-th\n"
+           "                       turn that eliminates (K from 1)\n"
            "  --input FILE         apply the pointer steps of FILE at their frames (\"FRAME down|move|up X Y\" in\n"
            "                       window pixels, \"FRAME click PAGE.FIELD\"); a bad line exits with 2\n"
            "  --ui-dump FILE       write the open pages, their buttons and texts and the named positions as JSON\n"

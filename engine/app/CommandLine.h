@@ -13,6 +13,8 @@ struct CommandLineOptions {
     std::string ContentDir;   // --content-dir DIR; empty: default
     std::string LogFile;      // --log FILE; empty: no log
     std::string Screenshot;   // --screenshot FILE; empty: none
+    int64_t AutoPlay = -1;    // --autoplay SEED; -1: a person plays
+    int64_t AutoPlayTerm = -1;  // --autoplay-term K: SIGTERM to itself in the middle of the K-th eliminating turn
     std::string InputFile;    // --input FILE; empty: none
     std::string UiDump;       // --ui-dump FILE; empty: none
     bool Help = false;        // --help

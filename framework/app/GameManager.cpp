@@ -5,6 +5,7 @@
 #include <string>
 
 #include "control/controller/LogicManager.h"
+#include "control/handlers/CommonHandler.h"
 #include "control/data/DataManager.h"
 #include "control/data/EnvDataManager.h"
 #include "control/data/GameDataManager.h"
@@ -132,10 +133,11 @@ const std::array<GameManager::StartUpStep, GameManager::StepCount>& GameManager:
              OpenBuiltPage(UI::UIType::TopPanel);
              if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->IsMute = false;
          }},
-        {13, "close the loading screen; one-time adjustment below 1.3.0; review event; start-up finished", W::End,
+        {13, "close the loading screen; one-time adjustment below 1.3.0; end a failed game; review event; start-up finished; the drag tutorial forces a game", W::End,
          [](GameManager& self) {
              if (UI::Loading::Instance) UI::Loading::Instance->Close();
              if (self.NeedsVersion130Adjustment()) self.DealVersion130();
+             Logic::CommonHandler::CheckGameEnd();
              if (Platform::Analyze::AnalyzeMgr::Inst) Platform::Analyze::AnalyzeMgr::Inst->SendReviewEvent();
              self._hasInit = true;
              Engine::Log::Info("[GameManager] start-up finished");
@@ -226,11 +228,15 @@ bool GameManager::SaveStore(const char* reason) {
 
 void GameManager::OnApplicationPause(bool paused) {
     if (!_hasInit) return;
+    // The push manager comes with the platform services.
+    if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->DoApplicationPause(paused);
+    // A resume writes nothing.
     if (paused) SaveStore("pause");
 }
 
 void GameManager::OnApplicationQuit() {
     if (!_hasInit) return;
+    if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->DoApplicationPause(true);
     SaveStore("quit");
 }
 

@@ -1,6 +1,7 @@
 #include "framework/config/ConfigChecker.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "framework/config/ConfBlockShape.h"
@@ -258,6 +259,22 @@ void CheckShapes(Report& r) {
         if (pairsOk && cellsOk && hasAnchor && static_cast<size_t>(s.Num) == s.Shape.size() &&
             cells.size() == s.Shape.size()) {
             CheckSymmetry(r, s);
+        }
+        // An alone block's elements fall one by one: with a gap inside a column the upper element falls
+        // through it, while the landing preview (and the fill test) keep it above. A quarter turn makes rows
+        // columns, so neither may have a gap.
+        if (cellsOk && !cells.empty()) {
+            auto gapped = [&cells](bool byColumn) {
+                std::map<int32_t, std::set<int32_t>> lines;
+                for (const auto& [x, y] : cells) lines[byColumn ? x : y].insert(byColumn ? y : x);
+                for (const auto& [line, at] : lines) {
+                    if (*at.rbegin() - *at.begin() + 1 != static_cast<int32_t>(at.size())) return true;
+                }
+                return false;
+            };
+            if (gapped(true) || gapped(false)) {
+                r.Row(t, s.ID, "Shape", "a column has a gap in some turn of the shape (an alone block would fall through it)");
+            }
         }
     }
 }

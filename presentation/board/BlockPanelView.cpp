@@ -1,5 +1,6 @@
 #include "presentation/board/BlockPanelView.h"
 
+#include "control/controller/LogicManager.h"
 #include "control/data/GameDataManager.h"
 #include "control/data/GuideDataManager.h"
 #include "engine/core/Time.h"
@@ -449,16 +450,14 @@ void BlockPanelView::OnBlockClick(const Engine::PointerEventData& e, BlockView* 
     const float now = Engine::Time::time();
     if (now - _clickTime < ClickInterval) return;
     _clickTime = now;
-    // The game controller takes the tap here: LogicManager::DoBlockOnClick(e, view) (it ignores a null view).
-    (void)e;
-    (void)view;
+    if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->DoBlockOnClick(e, view);
 }
 
 void BlockPanelView::OnBlockDragBegin(const Engine::PointerEventData& e) { _startPos = PointerWorld(e); }
 
 void BlockPanelView::OnBlockDrag(const Engine::PointerEventData& e, BlockView* view) {
     if (_isDragging) {
-        // The game controller moves the lifted block here: LogicManager::DoUseBlockOnDrag(e).
+        if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->DoUseBlockOnDrag(e);
         return;
     }
     const Engine::Vector3 p = PointerWorld(e);
@@ -470,11 +469,10 @@ void BlockPanelView::OnBlockDrag(const Engine::PointerEventData& e, BlockView* v
 bool BlockPanelView::StartBlock(const Engine::PointerEventData& e, BlockView* view) {
     if (Engine::Time::time() - _clickTime < ClickInterval) return false;
     if (_isDragging) return false;
-    // The game controller decides here: accepted = LogicManager::DoUseBlockOnDragStart(e, view) (false for a
-    // null view, an ended game, a tutorial that forbids it, a playback or a held lock). Without it no drag
-    // starts.
+    // The game controller decides (false for a null view, an ended game, a tutorial that forbids it, a playback
+    // or a held lock); without it no drag starts.
     ++_dragStartRequests;
-    const bool accepted = false;
+    const bool accepted = Logic::LogicManager::Instance && Logic::LogicManager::Instance->DoUseBlockOnDragStart(e, view);
     if (!accepted) return false;
     LiftBlock(e, view);
     return true;
@@ -508,14 +506,15 @@ bool BlockPanelView::IsHolderDrop(const BlockView* view) const {
 
 void BlockPanelView::EndBlock(const Engine::PointerEventData* e) {
     if (!_isDragging) return;
-    if (IsHolderDrop(_dragView.Get())) {
-        // The game controller moves the block into the holder here: LogicManager::DoBlockDragInHolder(e).
-    } else {
-        // The game controller tries the placement here: LogicManager::DoUseBlockOnDragEnd(e, false); it
-        // answers with UseDone or UseBack through the play view.
-    }
-    (void)e;
+    // Cleared first: the controller's answer (UseDone, UseBack, Holder) works on the slots.
     _isDragging = false;
+    Logic::LogicManager* logic = Logic::LogicManager::Instance;
+    if (!logic) return;
+    if (IsHolderDrop(_dragView.Get())) {
+        logic->DoBlockDragInHolder(e);
+    } else {
+        logic->DoUseBlockOnDragEnd(e, false);
+    }
 }
 
 void BlockPanelView::OnApplicationPause(bool) {

@@ -34,8 +34,8 @@ class ElementView;
 // drops it into the holder or asks for a placement. It also grows blocks into their slots, sends them home,
 // shows the fill-error tips of blocks that fit nowhere, and lends block views to the hints.
 //
-// The game controller answers the touches (drag start, follow, drop, tap); until it is there no drag starts
-// and a tap only records its time. Every slot operation on an empty slot logs and does nothing.
+// The game controller (LogicManager) answers the touches (drag start, follow, drop, tap); without it no drag
+// starts and a tap only records its time. Every slot operation on an empty slot logs and does nothing.
 class BlockPanelView : public Utils::BaseBehaviour {
 public:
     static constexpr float LeftViewOffset = 0.2f;    // local depth of a block in the left, right and holder slots
@@ -121,7 +121,7 @@ public:
     void OnBlockDown(const Engine::PointerEventData& e);
 
     // A drag start: refused within ClickInterval of the last tap, while a block is lifted, or when the game
-    // controller refuses (it is not wired in yet: every start is refused). True when the block was lifted.
+    // controller refuses. True when the block was lifted.
     bool StartBlock(const Engine::PointerEventData& e, BlockView* view);
     // What an accepted drag start does: the view at the pointer at full size, drawn at 300 and up, its
     // content lifted over the finger.

@@ -37,6 +37,10 @@ public:
     // The engine dropped the command without finishing it (a cleared game): everything it started is stopped
     // (tweens killed without completing, delays cancelled, routines stopped) so none of it reaches the next game.
     virtual void Stop();
+    // The game is about to be saved while the command runs: whatever the command has already done to the board
+    // but not yet counted (points of elements it took) is counted now, once, so that the saved score matches
+    // the saved board. The animation then goes on and counts nothing more.
+    virtual void CreditForSave() {}
     // True once Stop ran; callbacks that still arrive check it.
     bool IsStopped() const { return _stopped; }
 

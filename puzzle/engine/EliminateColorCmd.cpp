@@ -128,7 +128,18 @@ void EliminateColorCmd::PlayEliminateAnim(const Data::Play::ElementPtr& elem) {
     if (_vibrate && Sound::VibrateManager::Instance)
         Sound::VibrateManager::Instance->PlayVibrate(_vibrate->Id, _vibrate->Count);
     PlayViews::RemoveElement(elem.get());
-    if (LogicManager::Instance) LogicManager::Instance->AddElimScore(_comboTimes, elem->IsLightningFlag, 1, elem->Color);
+    if (!_credited && LogicManager::Instance)
+        LogicManager::Instance->AddElimScore(_comboTimes, elem->IsLightningFlag, 1, elem->Color);
+}
+
+void EliminateColorCmd::CreditForSave() {
+    if (_credited || IsStopped() || !LogicManager::Instance) return;
+    // Marked first: a level gained by these points saves again, and that save must not count them twice.
+    _credited = true;
+    std::vector<Data::Play::ElementPtr> waiting(_comboElems.begin(), _comboElems.end());
+    waiting.insert(waiting.end(), _elements.begin(), _elements.end());
+    for (const Data::Play::ElementPtr& elem : waiting)
+        LogicManager::Instance->AddElimScore(_comboTimes, elem->IsLightningFlag, 1, elem->Color);
 }
 
 }  // namespace Logic::Play

@@ -22,6 +22,9 @@ public:
     EliminateColorCmd();
     void Init(const Data::Play::CellSet& cells, int32_t comboTimes, bool bomb);
     void OnUpdate() override;
+    // Scores every element still waiting for its removal to be shown, in the order the removals would have
+    // scored them.
+    void CreditForSave() override;
 
     // How many removals have been shown so far (tests).
     int32_t Sum() const { return _sum; }
@@ -43,6 +46,8 @@ private:
     bool _isGuideWait = false;
     int32_t _sum = 0;
     int32_t _oldStars = 0;
+    // The waiting elements were scored by CreditForSave; their removals add nothing more.
+    bool _credited = false;
 };
 
 }  // namespace Logic::Play

@@ -19,6 +19,7 @@
 #include "puzzle/engine/states/IdleState.h"
 #include "puzzle/engine/states/InfoState.h"
 #include "puzzle/engine/states/LoadItemState.h"
+#include "puzzle/engine/states/ReplayState.h"
 #include "puzzle/engine/states/RoundEndState.h"
 #include "puzzle/model/BlockGenerator.h"
 #include "puzzle/model/PlayDataDefine.h"
@@ -63,6 +64,7 @@ PlayManager::PlayManager() {
     _stateMap.emplace_back(RoundState::Info, std::make_unique<InfoState>());
     _stateMap.emplace_back(RoundState::GameEnd, std::make_unique<GameEndState>());
     _stateMap.emplace_back(RoundState::RoundEnd, std::make_unique<RoundEndState>());
+    _stateMap.emplace_back(RoundState::Replay, std::make_unique<ReplayState>());
 }
 
 PlayManager::~PlayManager() = default;
@@ -86,7 +88,15 @@ void PlayManager::Reload() {
 }
 
 void PlayManager::Save(bool isSkip) {
-    if (PlayDataManager::Instance) PlayDataManager::Instance->Save(isSkip || IsGameEnd);
+    // A save in the middle of a turn (pause, quit, a level gained) counts what the running commands took from
+    // the board first, so the saved score goes with the saved board. A copy: crediting may save again.
+    std::vector<PlayCmdPtr> running = _updateCmds;
+    running.insert(running.end(), _addCmds.begin(), _addCmds.end());
+    for (const PlayCmdPtr& cmd : running) cmd->CreditForSave();
+    // The blocks waiting to be split go with the board, so a resumed turn splits them as this one would.
+    std::vector<const Data::Play::BlockData*> waiting;
+    for (const Data::Play::BlockPtr& block : _splitBlocks) waiting.push_back(block.get());
+    if (PlayDataManager::Instance) PlayDataManager::Instance->Save(isSkip || IsGameEnd, waiting);
 }
 
 void PlayManager::NewGame(const Config::ConfLevelUp* conf, bool isInitGrid, int32_t initGridIndex) {
@@ -112,6 +122,8 @@ void PlayManager::Restore(const Config::ConfLevelUp* conf) {
     PlayDataManager& model = *PlayDataManager::Instance;
     model.LoadLevelConfig(conf);
     model.Restore();
+    ReloadSplitBlock();
+    for (const Data::Play::BlockPtr& block : model.GetPlayRestore().RestoredSplitBlocks()) _splitBlocks.push_back(block);
     if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->Restore();
     const bool firstGame = Data::Analyze::AnalyzeDataManager::Instance &&
                            Data::Analyze::AnalyzeDataManager::Instance->IsFirstGame();

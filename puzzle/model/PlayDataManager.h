@@ -117,7 +117,9 @@ public:
     // Saved game.
     bool CanRestore() const { return _playRestore->CanRestore(); }
     bool Restore() { return _playRestore->Restore(); }
-    void Save(bool isSkip) { _playRestore->Save(isSkip); }
+    void Save(bool isSkip, const std::vector<const BlockData*>& waitingSplit = {}) {
+        _playRestore->Save(isSkip, waitingSplit);
+    }
 
     // Replay records.
     void SavePlayRecordInit(int32_t groupId) { _playRecord->SaveInit(groupId); }

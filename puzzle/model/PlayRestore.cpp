@@ -45,7 +45,7 @@ std::optional<PlayToken> PlayRestore::ReadToken() const {
     return token;
 }
 
-void PlayRestore::Save(bool isSkip) {
+void PlayRestore::Save(bool isSkip, const std::vector<const BlockData*>& waitingSplit) {
     Store::PlayData* play = Store::StoreRoot::PlayRecord();
     if (!play) {
         D::Error("[PlayRestore] Play record is null");
@@ -67,6 +67,8 @@ void PlayRestore::Save(bool isSkip) {
             const BlockData& block = *elem->Block;
             if (std::find(_blockIds.begin(), _blockIds.end(), block.GroupId) != _blockIds.end()) continue;
             _blockIds.push_back(block.GroupId);
+            if (std::find(waitingSplit.begin(), waitingSplit.end(), &block) != waitingSplit.end())
+                token.SplitBlocks.push_back(static_cast<int32_t>(token.Grid.size()));
             BlockToken saved;
             saved.Mapping(block);
             token.Grid.push_back(std::move(saved));
@@ -198,9 +200,22 @@ bool PlayRestore::Restore() {
         Engine::Log::Warning("[PlayRestore] No saved game to resume: the saved game does not fit (" + why + ")");
         return false;
     }
+    _restoredSplit.clear();
+    std::vector<BlockPtr> restored;
     for (const BlockToken& saved : token->Grid) {
         BlockPtr block = _generator->GenerateForRestore(saved, saved.BirthType);
         _gridData->FillBlock(saved.FillX, saved.FillY, block);
+        restored.push_back(block);
+    }
+    for (int32_t index : token->SplitBlocks) {
+        if (index < 0 || index >= static_cast<int32_t>(restored.size())) {
+            Engine::Log::Warning("[PlayRestore] saved split block " + std::to_string(index) +
+                                 " is not on the saved board; it is not split");
+            continue;
+        }
+        const BlockPtr& block = restored[static_cast<size_t>(index)];
+        if (std::find(_restoredSplit.begin(), _restoredSplit.end(), block) == _restoredSplit.end())
+            _restoredSplit.push_back(block);
     }
     auto slot = [&](const BlockToken& saved, bool has) {
         if (!has) return;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/model/BlockData.h"
 #include "puzzle/model/PlayToken.h"
 
 namespace Data::Play {
@@ -21,10 +22,13 @@ public:
     PlayRestore(GridData& gridData, BlockPanelData& panel, BlockGenerator& generator);
 
     void Init() {}
-    // isSkip only marks the token as holding no game.
-    void Save(bool isSkip);
+    // isSkip only marks the token as holding no game. waitingSplit: the blocks the turn engine will split after
+    // the next elimination (saved with the board, by their place in it).
+    void Save(bool isSkip, const std::vector<const BlockData*>& waitingSplit = {});
     // Rebuilds board and panel; false (nothing changed) without a valid saved game.
     bool Restore();
+    // The board blocks of the last Restore that were saved as waiting to be split, in saved order.
+    const std::vector<BlockPtr>& RestoredSplitBlocks() const { return _restoredSplit; }
     // A saved game exists, its version is valid and it fits the board and the configuration.
     bool CanRestore() const;
     bool CheckVersion() const { return CheckVersion(ReadToken().value_or(PlayToken{}).Version); }
@@ -48,6 +52,7 @@ private:
     BlockPanelData* const _panel;
     BlockGenerator* const _generator;
     std::vector<int32_t> _blockIds;
+    std::vector<BlockPtr> _restoredSplit;
 };
 
 }  // namespace Data::Play

@@ -153,6 +153,7 @@ void PlayToken::Reload() {
     HasPreBlock = false;
     HasNextBlock = false;
     HasHolderBlock = false;
+    SplitBlocks.clear();
 }
 
 Json PlayToken::ToJson() const {
@@ -179,6 +180,7 @@ Json PlayToken::ToJson() const {
     out["HasNextBlock"] = HasNextBlock;
     out["HasHolderBlock"] = HasHolderBlock;
     out["Version"] = Version;
+    if (!SplitBlocks.empty()) out["SplitBlocks"] = StoreJson::Write(SplitBlocks);
     return out;
 }
 
@@ -204,6 +206,7 @@ void PlayToken::FromJson(const Json& in) {
     ReadKey(in, "HasNextBlock", HasNextBlock);
     ReadKey(in, "HasHolderBlock", HasHolderBlock);
     ReadKey(in, "Version", Version);
+    if (auto it = in.find("SplitBlocks"); it != in.end() && !it->is_null()) StoreJson::Read(*it, SplitBlocks, "SplitBlocks");
 }
 
 }  // namespace Data::Play

@@ -21,6 +21,9 @@ struct PlayToken {
     bool HasNextBlock = false;
     bool HasHolderBlock = false;
     std::string Version;
+    // Indices into Grid of the blocks that wait to be split after an elimination (a save in the middle of a
+    // turn); written only when there are any, so older saves read as before.
+    std::vector<int32_t> SplitBlocks;
 
     // Back to a token without a game; Version and the panel tokens' RotateDir are kept.
     void Reload();

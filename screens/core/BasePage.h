@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "screens/core/PageArgs.h"
 #include "screens/core/PopupType.h"
@@ -77,7 +78,8 @@ public:
 
 protected:
     void OnDestroy() override;
-    AbstractUIManager* _manager = nullptr;
+    // A handle: a page destroyed after the screen manager (at exit) must not reach it.
+    Engine::Ref<AbstractUIManager> _manager;
 
 private:
     // Ends a running in-animation without its completion: move and fade stopped, input given back.

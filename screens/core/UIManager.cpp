@@ -32,9 +32,19 @@
 #include "screens/bindings/RateUsUI.h"
 #include "screens/bindings/SettingsUI.h"
 #include "screens/bindings/TopPanelUI.h"
+#include "screens/core/LevelUpOpener.h"
 #include "screens/core/ScreenComponents.h"
+#include "screens/pages/GameBestPage.h"
+#include "screens/pages/GameFailPage.h"
 #include "screens/pages/GamePlayPage.h"
+#include "screens/pages/HomePanelPage.h"
+#include "screens/pages/LevelUpPage.h"
 #include "screens/pages/MainPanelPage.h"
+#include "screens/pages/MessageAnimationPage.h"
+#include "screens/pages/MessageIconPage.h"
+#include "screens/pages/MessagePage.h"
+#include "screens/pages/QuestionMessagePage.h"
+#include "screens/pages/TopPanelPage.h"
 
 namespace UI {
 namespace {
@@ -48,15 +58,19 @@ Core::UIPageClass PageClass(const char* name) { return {name, nullptr}; }
 void UIManager::Awake() {
     Instance = this;
     ScreenComponents::Register();
+    LevelUpOpener::Attach();
 }
 
 void UIManager::OnDestroy() {
     AbstractUIManager::OnDestroy();
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        LevelUpOpener::Detach();
+        Instance = nullptr;
+    }
 }
 
 void UIManager::LoadInfo() {
-    AddInfo({UIType::GameFail, UILayer::Dialog, PageClass("GameFailPage"),
+    AddInfo({UIType::GameFail, UILayer::Dialog, Core::UIPageClass::Of<GameEnd::GameFailPage>("GameFailPage"),
              Core::UIBindingClass::Of<GameFailUI>("GameFailUI"), UIPolicy::Default});
     AddInfo({UIType::GamePlay, UILayer::Background, Core::UIPageClass::Of<GamePlay::GamePlayPage>("GamePlayPage"),
              Core::UIBindingClass::Of<GamePlayUI>("GamePlayUI"), UIPolicy::Default});
@@ -68,15 +82,15 @@ void UIManager::LoadInfo() {
              Core::UIBindingClass::Of<MainPanelUI>("MainPanelUI"), UIPolicy::Default});
     AddInfo({UIType::PropsPreview, UILayer::Dialog, PageClass("PropsPreviewPage"),
              Core::UIBindingClass::Of<PropsPreviewUI>("PropsPreviewUI"), UIPolicy::Default});
-    AddInfo({UIType::Message, UILayer::Dialog, PageClass("MessagePage"),
+    AddInfo({UIType::Message, UILayer::Dialog, Core::UIPageClass::Of<Dialog::MessagePage>("MessagePage"),
              Core::UIBindingClass::Of<MessageUI>("MessageUI"), UIPolicy::Default});
-    AddInfo({UIType::MessageIcon, UILayer::Dialog, PageClass("MessageIconPage"),
+    AddInfo({UIType::MessageIcon, UILayer::Dialog, Core::UIPageClass::Of<Dialog::MessageIconPage>("MessageIconPage"),
              Core::UIBindingClass::Of<MessageIconUI>("MessageIconUI"), UIPolicy::Default});
-    AddInfo({UIType::MessageAnim, UILayer::Dialog, PageClass("MessageAnimationPage"),
+    AddInfo({UIType::MessageAnim, UILayer::Dialog, Core::UIPageClass::Of<Dialog::MessageAnimationPage>("MessageAnimationPage"),
              Core::UIBindingClass::Of<MessageAnimationUI>("MessageAnimationUI"), UIPolicy::Default});
     AddInfo({UIType::ChestReward, UILayer::Dialog, PageClass("ChestRewardPage"),
              Core::UIBindingClass::Of<ChestRewardUI>("ChestRewardUI"), UIPolicy::Default});
-    AddInfo({UIType::LevelUp, UILayer::DialogHigh, PageClass("LevelUpPage"),
+    AddInfo({UIType::LevelUp, UILayer::DialogHigh, Core::UIPageClass::Of<LevelUp::LevelUpPage>("LevelUpPage"),
              Core::UIBindingClass::Of<LevelUpUI>("LevelUpUI"), UIPolicy::Default});
     AddInfo({UIType::GameShop, UILayer::Dialog, PageClass("GameShopPage"),
              Core::UIBindingClass::Of<GameShopUI>("GameShopUI"), UIPolicy::Default});
@@ -88,15 +102,15 @@ void UIManager::LoadInfo() {
              UIPolicy::Default});
     AddInfo({UIType::Questionnaire, UILayer::Dialog, PageClass("QuestionnairePage"),
              Core::UIBindingClass::Of<QuestionnaireUI>("QuestionnaireUI"), UIPolicy::Default});
-    AddInfo({UIType::QuestionMessage, UILayer::Dialog, PageClass("QuestionMessagePage"),
+    AddInfo({UIType::QuestionMessage, UILayer::Dialog, Core::UIPageClass::Of<Dialog::QuestionMessagePage>("QuestionMessagePage"),
              Core::UIBindingClass::Of<QuestionMessageUI>("QuestionMessageUI"), UIPolicy::Default});
-    AddInfo({UIType::HomePanel, UILayer::HomePanel, PageClass("HomePanelPage"),
+    AddInfo({UIType::HomePanel, UILayer::HomePanel, Core::UIPageClass::Of<HomePanel::HomePanelPage>("HomePanelPage"),
              Core::UIBindingClass::Of<HomePanelUI>("HomePanelUI"), UIPolicy::Default});
-    AddInfo({UIType::TopPanel, UILayer::TopPanel, PageClass("TopPanelPage"),
+    AddInfo({UIType::TopPanel, UILayer::TopPanel, Core::UIPageClass::Of<TopPanel::TopPanelPage>("TopPanelPage"),
              Core::UIBindingClass::Of<TopPanelUI>("TopPanelUI"), UIPolicy::Default});
     AddInfo({UIType::Settings, UILayer::Dialog, PageClass("SettingsPage"),
              Core::UIBindingClass::Of<SettingsUI>("SettingsUI"), UIPolicy::Default});
-    AddInfo({UIType::GameBestFail, UILayer::Dialog, PageClass("GameBestPage"),
+    AddInfo({UIType::GameBestFail, UILayer::Dialog, Core::UIPageClass::Of<GameEnd::GameBestPage>("GameBestPage"),
              Core::UIBindingClass::Of<GameBestUI>("GameBestUI"), UIPolicy::Default});
     AddInfo({UIType::QuestionNewUser, UILayer::Dialog, PageClass("QuestionNewUserPage"),
              Core::UIBindingClass::Of<QuestionNewUserUI>("QuestionNewUserUI"), UIPolicy::Default});

@@ -286,6 +286,16 @@ TEST_F(ConfigTool, CheckNamesTheBrokenRule) {
         {"a shape wider than a block can be",
          [](ConfigBuilder& c) { c.Set("blockshape", 2, "Shape", {{{"Id", 0}, {"Count", 0}}, {{"Id", 6}, {"Count", 0}}}); },
          "blockshape row 2 Shape[1]: cell offsets must be 0..5"},
+        {"a shape with a gap inside a column",
+         [](ConfigBuilder& c) {
+             c.Set("blockshape", 2, "Shape", {{{"Id", 0}, {"Count", 0}}, {{"Id", 0}, {"Count", 2}}});
+         },
+         "blockshape row 2 Shape: a column has a gap in some turn of the shape"},
+        {"a shape with a gap inside a row, a column once turned",
+         [](ConfigBuilder& c) {
+             c.Set("blockshape", 2, "Shape", {{{"Id", 0}, {"Count", 0}}, {{"Id", 2}, {"Count", 0}}});
+         },
+         "blockshape row 2 Shape: a column has a gap in some turn of the shape"},
         {"a shape whose anchor is not listed first",
          [](ConfigBuilder& c) { c.Set("blockshape", 2, "Shape", {{{"Id", 1}, {"Count", 0}}, {{"Id", 0}, {"Count", 0}}}); },
          "blockshape row 2 Shape: must list the anchor cell (0, 0) first"},

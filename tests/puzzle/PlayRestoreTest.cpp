@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -109,6 +110,41 @@ TEST_F(PlayRestoreTest, SaveRestoreRoundTrip) {
     // An ended game is saved as absent.
     model->Save(true);
     EXPECT_FALSE(model->CanRestore());
+}
+
+TEST_F(PlayRestoreTest, BlocksWaitingToSplitAreSavedWithTheBoard) {
+    PlaySomeBlocks();
+    // The second board block (in save order: columns from the left, rows from the bottom) waits to be split.
+    std::vector<const BlockData*> order;
+    for (int32_t x = 0; x < model->GridData->XSpan; ++x) {
+        for (int32_t y = 0; y < model->GridData->YSpan; ++y) {
+            const ElementData* e = model->GridData->GetCellAt(x, y)->Element;
+            if (e && e->Block && std::find(order.begin(), order.end(), e->Block) == order.end()) order.push_back(e->Block);
+        }
+    }
+    ASSERT_GE(order.size(), 2u);
+    const CellPos waitingAt{order[1]->Elements.front()->PosX, order[1]->Elements.front()->PosY};
+    model->Save(false, {order[1]});
+    EXPECT_EQ(Token().at("SplitBlocks"), Store::Json::array({1}));
+    model->Reload();
+    ASSERT_TRUE(model->Restore());
+    const auto& waiting = model->GetPlayRestore().RestoredSplitBlocks();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(model->GridData->GetCellAt(waitingAt.X, waitingAt.Y)->Element->Block, waiting.front().get());
+
+    // A save without waiting blocks has no such key, and a token without it restores none.
+    model->Save(false);
+    EXPECT_FALSE(Token().contains("SplitBlocks"));
+    model->Reload();
+    ASSERT_TRUE(model->Restore());
+    EXPECT_TRUE(model->GetPlayRestore().RestoredSplitBlocks().empty());
+    // An index off the saved board is logged and dropped.
+    Token()["SplitBlocks"] = Store::Json::array({99});
+    LogCapture log;
+    model->Reload();
+    ASSERT_TRUE(model->Restore());
+    EXPECT_TRUE(model->GetPlayRestore().RestoredSplitBlocks().empty());
+    EXPECT_TRUE(log.Contains("not on the saved board"));
 }
 
 TEST_F(PlayRestoreTest, EmptiedSlotTokenKeepsItsRotation) {

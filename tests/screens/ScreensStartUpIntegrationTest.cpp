@@ -150,14 +150,14 @@ TEST_F(UiDriveOptionsTest, ABadInputLineIsReportedWithItsNumber) {
 
 TEST_F(UiDriveOptionsTest, AGoodScriptRuns) {
     const fs::path script = dir / "input.txt";
-    std::ofstream(script) << "10 down 270 480\n11 move 280 470\n12 up 280 470\n90 click TopPanel.ShopBtn\n";
+    std::ofstream(script) << "10 down 270 480\n11 move 280 470\n12 up 280 470\n90 click GameFail.ResetBtnBtn\n";
     ChildProcess child("blockpuzzle",
                        {"--headless", "--frames", "100", "--data-dir", (dir / "data").string(), "--input",
                         script.string(), "--log", (dir / "log.txt").string()},
                        dir);
     EXPECT_EQ(child.Wait(), 0) << child.Stderr();
     EXPECT_NE(
-        ChildProcess::ReadAll(dir / "log.txt").find("[UIInput] line 4: TopPanel.ShopBtn is no button of an open page"),
+        ChildProcess::ReadAll(dir / "log.txt").find("[UIInput] line 4: GameFail.ResetBtnBtn is no button of an open page"),
         std::string::npos);
 }
 

@@ -1,0 +1,94 @@
+#include "app/AutoPlayer.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+
+#include "control/controller/LogicManager.h"
+#include "control/data/GuideDataManager.h"
+#include "control/data/LevelDataManager.h"
+#include "framework/app/GameManager.h"
+#include "puzzle/engine/PlayManager.h"
+#include "puzzle/model/PlayDataDefine.h"
+#include "puzzle/model/PlayDataManager.h"
+
+namespace {
+int32_t Score() { return Data::Level::LevelDataManager::Instance->CurScore(); }
+}  // namespace
+
+void AutoPlayer::Update() {
+    if (!GameManager::Instance || !GameManager::Instance->HasInit() || !Logic::LogicManager::Instance) return;
+    Logic::LogicManager& logic = *Logic::LogicManager::Instance;
+    Logic::Play::PlayManager& play = *Logic::Play::PlayManager::Instance;
+    if (!_started) {
+        _started = true;
+        if (Data::Guide::GuideDataManager::Instance) Data::Guide::GuideDataManager::Instance->FinishDragGuide();
+        logic.TimerStart();
+        logic.StartGame(false, Logic::StartGameFrom::HomePage, Seed);
+        std::printf("autoplay: start score %d\n", Score());
+        std::fflush(stdout);
+        return;
+    }
+    if (_over) return;
+    if (play.IsRunning) {
+        // The first points after the placement's own are the turn's elimination.
+        if (!_countedElim && Score() > _scoreAtPlace) {
+            _countedElim = true;
+            ++_elimTurns;
+        }
+        if (_countedElim && !_termSent && _elimTurns == TermTurn) {
+            _termSent = true;
+            std::printf("autoplay: sigterm score %d\n", Score());
+            std::fflush(stdout);
+            std::raise(SIGTERM);
+        }
+        return;
+    }
+    if (_turnRunning) {
+        _turnRunning = false;
+        ++_turns;
+        std::printf("autoplay: turn %d score %d\n", _turns, Score());
+        std::fflush(stdout);
+    }
+    if (play.IsGameEnd) {
+        _over = true;
+        std::printf("autoplay: game over score %d\n", Score());
+        std::fflush(stdout);
+        return;
+    }
+    if (!logic.IsReady()) return;
+    if (!PlaceLowest()) return;
+    _scoreAtPlace = Score();
+    _countedElim = false;
+    _turnRunning = play.IsRunning;
+}
+
+bool AutoPlayer::PlaceLowest() {
+    using Slot = Data::Play::WaitBlockType;
+    Data::Play::PlayDataManager& model = *Data::Play::PlayDataManager::Instance;
+    const Data::Play::GridData& grid = *model.GridData;
+    Data::Play::BlockData* best = nullptr;
+    int32_t bestX = 0;
+    int32_t bestY = 0;
+    int32_t bestLand = 0;
+    for (Slot slot : {Slot::Middle, Slot::Left, Slot::Right}) {
+        Data::Play::BlockData* block = model.BlockPanel->Get(slot);
+        if (!block) continue;
+        for (int32_t x = 0; x < grid.XSpan; ++x) {
+            for (int32_t y = 0; y < grid.YSpan; ++y) {
+                if (!grid.FillTest(x, y, *block)) continue;
+                const int32_t land =
+                    y - std::max(grid.GetMoveOffset(x, y, block, Data::Play::PlayDataDefine::MoveDirection), 0);
+                if (!best || land < bestLand) {
+                    best = block;
+                    bestX = x;
+                    bestY = y;
+                    bestLand = land;
+                }
+            }
+        }
+    }
+    if (!best) return false;
+    Logic::LogicManager::Instance->FillBlock(*best, bestX, bestY, false);
+    return true;
+}

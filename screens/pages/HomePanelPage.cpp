@@ -1,0 +1,84 @@
+#include "screens/pages/HomePanelPage.h"
+
+#include <string>
+
+#include "control/controller/LogicManager.h"
+#include "control/data/TimerDataManager.h"
+#include "engine/anim/Animation.h"
+#include "framework/message/Messager.h"
+#include "framework/store/StoreRoot.h"
+#include "framework/util/LocaleExtension.h"
+#include "screens/bindings/HomePanelUI.h"
+#include "screens/core/UIManager.h"
+
+namespace UI::HomePanel {
+
+using Message::MessageCmd;
+using Message::Messager;
+
+void HomePanelPage::Init() {
+    _ui = gameObject()->GetComponent<HomePanelUI>();
+    const Engine::Ref<HomePanelPage> self(this);
+    if (_ui->PlayBtn) {
+        _ui->PlayBtn->onClick().AddListener(this, [self] {
+            if (HomePanelPage* page = self.Get()) page->OnClickPlayBtn();
+        });
+    }
+    if (_ui->PlayTitleText) _ui->PlayTitleText->SetText(Utils::LocaleExtension::Translate("6"));
+}
+
+void HomePanelPage::Prepare(const UI::PageArgs& args) {
+    GamePage::Prepare(args);
+    IsShowAnim = false;
+    // The banner is held back while the home page is up; the advertisement manager takes this call once it is
+    // part of the build.
+    if (_ui->PlayScoreText && Store::StoreRoot::Inst && Store::StoreRoot::Inst->Level)
+        _ui->PlayScoreText->SetText(std::to_string(Store::StoreRoot::Inst->Level->BestScore));
+    if (UIManager::Instance) UIManager::Instance->SetHomePanelOpen(true);
+    _isStartGame = true;
+    if (args.Count() > 0) {
+        if (std::optional<bool> flag = args.GetFlag(0)) _isStartGame = *flag;
+    }
+    if (UIManager::Instance && !UIManager::Instance->IsOpenLoading) PlayPanelAnim();
+}
+
+void HomePanelPage::Clear() {
+    GamePage::Clear();
+    if (UIManager::Instance) UIManager::Instance->SetHomePanelOpen(false);
+}
+
+void HomePanelPage::AddEvent() {
+    Messager::Add<MessageCmd::OnLoadingEnd>(this, &HomePanelPage::OnLoadingEnd);
+    Messager::Add<MessageCmd::OnForceEnterGame>(this, &HomePanelPage::OnForceEnterGame);
+}
+
+void HomePanelPage::RemoveEvent() {
+    Messager::Remove<MessageCmd::OnLoadingEnd>(this, &HomePanelPage::OnLoadingEnd);
+    Messager::Remove<MessageCmd::OnForceEnterGame>(this, &HomePanelPage::OnForceEnterGame);
+}
+
+void HomePanelPage::OnClickPlayBtn() {
+    if (UIManager::Instance) UIManager::Instance->ClosePage(UIType::HomePanel);
+    if (_isStartGame) {
+        // The play timer runs from here; the controller's StartGame (a saved game resumes, else a new one with a
+        // new seed) follows it once it is part of the controller.
+        if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->TimerStart();
+    }
+    // Resume mode re-arms the board's hint timer, and both modes ask for an interstitial (source 1), once the
+    // board's hint call and the advertisement manager are part of the build.
+}
+
+void HomePanelPage::OnLoadingEnd() { PlayPanelAnim(); }
+
+void HomePanelPage::OnForceEnterGame() {
+    if (UIManager::Instance) UIManager::Instance->ClosePage(UIType::HomePanel);
+    if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->TimerStart();
+    if (Data::Timer::TimerDataManager::Instance) Data::Timer::TimerDataManager::Instance->StartLvTimer();
+    // The controller's StartGame follows once it is part of the controller. No advertisement on this road.
+}
+
+void HomePanelPage::PlayPanelAnim() {
+    if (_ui->PanelAnim) _ui->PanelAnim->Play();
+}
+
+}  // namespace UI::HomePanel
