@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "control/controller/LogicManager.h"
 #include "control/data/AnalyzeDataManager.h"
 #include "control/data/GuideDataManager.h"
 #include "control/data/LevelDataManager.h"
@@ -208,7 +209,7 @@ void PlayViewManager::Update() {
     _timer += Engine::Time::deltaTime();
     if (_timer < _tarTimer) return;
     _timer = 0.0f;
-    // The game controller's time-out report joins here once the controller offers it.
+    if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->TimeOut();
     PlayHint(0.0f);
 }
 
