@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,13 @@
 #include "engine/render/Texture.h"
 
 namespace Engine {
+
+// A hole cut out of a quad: the rectangle itself, or the ellipse inscribed in it (drawing pixels).
+struct QuadHole {
+    Rect Bounds;
+    bool Ellipse = false;
+    bool operator==(const QuadHole& o) const { return Bounds == o.Bounds && Ellipse == o.Ellipse; }
+};
 
 // One textured quad of a frame, in drawing pixels (from the top-left of the frame, y downward).
 // Corners[0..3] are where the source region's top-left, top-right, bottom-right and bottom-left corners go; they
@@ -23,11 +31,16 @@ struct QuadCommand {
     float Gray = 0.0f;            // 0 colour … 1 fully grey (luminance of the tinted texel)
     bool Clipped = false;
     Rect Clip;  // when Clipped: only pixels whose centres lie inside are drawn (drawing pixels, x/y the top-left)
+    // Pixels whose centres lie inside any of the first HoleCount holes are not drawn (masks with windows).
+    static constexpr int MaxHoles = 4;
+    uint8_t HoleCount = 0;
+    std::array<QuadHole, MaxHoles> Holes{};
 
     bool operator==(const QuadCommand& o) const {
         return Image == o.Image && TextureVersion == o.TextureVersion && Source == o.Source &&
                Corners == o.Corners && Tint == o.Tint && Gray == o.Gray && Clipped == o.Clipped &&
-               (!Clipped || Clip == o.Clip);
+               (!Clipped || Clip == o.Clip) && HoleCount == o.HoleCount &&
+               std::equal(Holes.begin(), Holes.begin() + HoleCount, o.Holes.begin());
     }
 };
 

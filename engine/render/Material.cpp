@@ -24,10 +24,17 @@ const std::shared_ptr<Material>& Material::Mask() {
     return m;
 }
 
+const std::shared_ptr<Material>& Material::MaskOutside() {
+    static const std::shared_ptr<Material> m =
+        Create("MaskOutside", ShaderKind::Sprite, MaskInteraction::VisibleOutsideMask);
+    return m;
+}
+
 std::shared_ptr<Material> Material::Find(const std::string& name) {
     if (name == "Default") return Default();
     if (name == "Gray") return Gray();
     if (name == "Mask") return Mask();
+    if (name == "MaskOutside") return MaskOutside();
     Log::Error("[Material] No material \"" + name + "\"");
     return nullptr;
 }

@@ -16,11 +16,12 @@ enum class ShaderKind {
 enum class MaskInteraction {
     None,               // drawn everywhere
     VisibleInsideMask,  // drawn only inside the mask's rectangle; nothing when there is no mask
+    VisibleOutsideMask,  // drawn only outside the holes (MaskHole) of its own subtree and its siblings'
 };
 
 // A material: a shader kind, a mask interaction and float properties. Renderers share materials
 // (std::shared_ptr); per-renderer values go through the renderer's property block. The built-ins, also found by
-// name: "Default" (Sprite), "Gray" (SpriteGray), "Mask" (SpriteGray, visible inside the mask).
+// name: "Default" (Sprite), "Gray" (SpriteGray), "Mask" (SpriteGray, visible inside the mask), "MaskOutside" (Sprite, visible outside the holes).
 class Material {
 public:
     static constexpr const char* GrayProperty = "_Gray";
@@ -32,6 +33,7 @@ public:
     static const std::shared_ptr<Material>& Default();
     static const std::shared_ptr<Material>& Gray();
     static const std::shared_ptr<Material>& Mask();
+    static const std::shared_ptr<Material>& MaskOutside();
     // A built-in by name ("Default", "Gray", "Mask"); nullptr (logged) for another name.
     static std::shared_ptr<Material> Find(const std::string& name);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/MaskHole.h"
 #include "engine/render/SpriteMask.h"
 
 namespace Engine {
@@ -35,7 +36,8 @@ void RenderContext::Submit(QuadCommand quad) {
 
 void RenderContext::SubmitWorldQuad(std::shared_ptr<const Texture> texture, const Rect& source,
                                     const Vector3 (&corners)[4], Color tint, float gray,
-                                    const std::optional<Rect>& pixelClip) {
+                                    const std::optional<Rect>& pixelClip,
+                                    const std::vector<QuadHole>& holes) {
     QuadCommand q;
     q.TextureVersion = texture ? texture->version() : 0;
     q.Image = std::move(texture);
@@ -47,7 +49,18 @@ void RenderContext::SubmitWorldQuad(std::shared_ptr<const Texture> texture, cons
         q.Clipped = true;
         q.Clip = *pixelClip;
     }
+    for (const QuadHole& hole : holes) {
+        if (q.HoleCount >= QuadCommand::MaxHoles) break;
+        q.Holes[q.HoleCount++] = hole;
+    }
     Submit(std::move(q));
+}
+
+std::vector<QuadHole> RenderContext::HolesFor(const Component* component) const {
+    std::vector<QuadHole> out;
+    for (const MaskHole* hole : MaskHole::FindFor(component))
+        out.push_back({ToPixelRect(hole->WorldRect()), hole->shape() == MaskHoleShape::Ellipse});
+    return out;
 }
 
 std::optional<Rect> RenderContext::MaskClipFor(const Component* component) const {

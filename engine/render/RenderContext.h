@@ -31,7 +31,10 @@ public:
     // Adds a quad of texture region source whose corners (source top-left, top-right, bottom-right, bottom-left)
     // are world points.
     void SubmitWorldQuad(std::shared_ptr<const Texture> texture, const Rect& source, const Vector3 (&corners)[4],
-                         Color tint, float gray, const std::optional<Rect>& pixelClip);
+                         Color tint, float gray, const std::optional<Rect>& pixelClip,
+                         const std::vector<QuadHole>& holes = {});
+    // The drawing-pixel holes that cut the component (MaskHole::FindFor).
+    std::vector<QuadHole> HolesFor(const Component* component) const;
 
     // The drawing-pixel clip of the mask that applies to the component (SpriteMask::FindFor), or nothing when
     // there is no mask.

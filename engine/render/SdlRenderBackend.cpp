@@ -1,5 +1,7 @@
 #include "engine/render/SdlRenderBackend.h"
 
+#include "engine/render/MaskHole.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -66,6 +68,13 @@ void SdlRenderBackend::BeginFrame(int32_t, int32_t, Color clearColor) {
 }
 
 void SdlRenderBackend::DrawQuad(const QuadCommand& q) {
+    if (q.HoleCount > 0) {
+        // Windows in a mask: the quad is drawn once per band of pixels outside them.
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        MaskHole::DrawPieces(q, w, h, [this](const QuadCommand& piece) { DrawQuad(piece); });
+        return;
+    }
     if (q.Clipped) {
         // Pixels whose centres lie inside the clip rectangle, as the software renderer does.
         const int x0 = static_cast<int>(std::ceil(q.Clip.xMin() - 0.5f));

@@ -1,5 +1,7 @@
 #include "engine/render/SoftwareRenderBackend.h"
 
+#include "engine/render/MaskHole.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -109,6 +111,11 @@ SoftwareRenderBackend::Premultiplied& SoftwareRenderBackend::PremultipliedOf(con
 }
 
 void SoftwareRenderBackend::DrawQuad(const QuadCommand& q) {
+    if (q.HoleCount > 0) {
+        if (!_surface) return;
+        MaskHole::DrawPieces(q, _surface->w, _surface->h, [this](const QuadCommand& piece) { DrawQuad(piece); });
+        return;
+    }
     if (q.Gray > 0.0f) {
         DrawQuadExact(q);  // grey needs the straight colour of each texel
     } else {

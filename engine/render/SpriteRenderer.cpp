@@ -71,6 +71,9 @@ void SpriteRenderer::Draw(RenderContext& context) const {
         clip = context.MaskClipFor(this);
         if (!clip) return;  // visible inside a mask, and there is none
     }
+    const std::vector<QuadHole> holes = EffectiveMaskInteraction() == MaskInteraction::VisibleOutsideMask
+                                            ? context.HolesFor(this)
+                                            : std::vector<QuadHole>{};
     const float gray = DrawnGray();
     // Canvas groups above fade sprites too (effects under a page fade with it).
     Color tint = _color;
@@ -87,7 +90,7 @@ void SpriteRenderer::Draw(RenderContext& context) const {
             t->TransformPoint({x1 * fx, y0 * fy, 0}),
             t->TransformPoint({x0 * fx, y0 * fy, 0}),
         };
-        context.SubmitWorldQuad(_sprite->texture(), Rect::MinMax(u0, v0, u1, v1), corners, tint, gray, clip);
+        context.SubmitWorldQuad(_sprite->texture(), Rect::MinMax(u0, v0, u1, v1), corners, tint, gray, clip, holes);
     };
     const Rect a = LocalArea();
     const Rect& src = _sprite->rect();

@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/MaskHole.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -222,6 +223,29 @@ void DescribeSpriteMask(FieldBinder<SpriteMask>& b) {
     });
 }
 
+// {"type": "MaskHole", "shape": "Ellipse", "size": [3, 2]}: a window in the masks of its parent's subtree.
+void DescribeMaskHole(FieldBinder<MaskHole>& b) {
+    using Ctx = const TemplateContext&;
+    b.Custom("size", [](MaskHole& m, const Json& j, Ctx, std::string& err) {
+         Vector2 v;
+         if (!JsonRead::Vec2(j, v, err)) return false;
+         m.SetSize(v);
+         return true;
+     }).Custom("shape", [](MaskHole& m, const Json& j, Ctx, std::string& err) {
+        std::string name;
+        if (!JsonRead::String(j, name, err)) return false;
+        if (name == "Rectangle") {
+            m.SetShape(MaskHoleShape::Rectangle);
+        } else if (name == "Ellipse") {
+            m.SetShape(MaskHoleShape::Ellipse);
+        } else {
+            err = "unknown shape '" + name + "' (Rectangle or Ellipse)";
+            return false;
+        }
+        return true;
+    });
+}
+
 // {"type": "TweenAnimation", "animationType": "Fade", "toFloat": 0, "duration": 0.6, "ease": "InOutQuart",
 //  "loops": -1, "loopType": "Yoyo", "autoPlay": false}; also "useFrom", "fromVector", "toVector",
 //  "fromFloat", "fromColor", "toColor", "delay", "relative", "ignoreTimeScale".
@@ -318,6 +342,7 @@ void EngineComponents::RegisterAll() {
     ComponentRegistry::Register<AudioListener>("AudioListener");
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer", DescribeSpriteRenderer);
     ComponentRegistry::Register<SpriteMask>("SpriteMask", DescribeSpriteMask);
+    ComponentRegistry::Register<MaskHole>("MaskHole", DescribeMaskHole);
     ComponentRegistry::Register<TextRenderer>("TextRenderer", DescribeTextRenderer);
     ComponentRegistry::Register<TweenAnimation>("TweenAnimation", DescribeTweenAnimation);
     ComponentRegistry::Register<BoxHitArea>("BoxHitArea", DescribeBoxHitArea);

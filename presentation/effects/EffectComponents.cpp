@@ -3,6 +3,7 @@
 #include "engine/template/ComponentRegistry.h"
 #include "presentation/effects/EffectSender.h"
 #include "presentation/effects/MsgPfxView.h"
+#include "presentation/effects/PfxBehaviours.h"
 
 namespace Pfx {
 
@@ -12,6 +13,7 @@ void EffectComponents::Register() {
     done = true;
     Engine::ComponentRegistry::Register<EffectSender>("EffectSender");
     Engine::ComponentRegistry::Register<MsgPfxView>("MsgPfxView");
+    PfxBehaviours::Register();
 }
 
 }  // namespace Pfx

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/template/FieldBinder.h"
+#include "presentation/effects/PfxBase.h"
+
+namespace Engine {
+class TextRenderer;
+}  // namespace Engine
+
+namespace Pfx {
+
+// Shows the text of a MsgPfxData in its label (hint and tip bubbles).
+class BubblePfx : public PfxBase {
+public:
+    static void Describe(Engine::FieldBinder<BubblePfx>& b);
+    void OnShow(PfxDataBase* data) override;
+
+private:
+    Engine::TextRenderer* _msg = nullptr;
+};
+
+}  // namespace Pfx
