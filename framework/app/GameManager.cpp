@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "control/controller/LogicManager.h"
 #include "control/data/DataManager.h"
 #include "control/data/EnvDataManager.h"
 #include "control/data/GameDataManager.h"
@@ -30,6 +31,7 @@
 #include "platform/game/AnalyzeMgr.h"
 #include "presentation/board/PlayViewFactory.h"
 #include "presentation/effects/EffectViewManager.h"
+#include "puzzle/engine/PlayManager.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
 #include "tutorial/GuideManager.h"
@@ -107,6 +109,8 @@ const std::array<GameManager::StartUpStep, GameManager::StepCount>& GameManager:
              // The board's views, then the tutorial scheduler; the turn engine and the game controller follow.
              Board::PlayViewFactory::CreatePlayViewManager();
              App::Registry::AddComponent<Logic::Guide::GuideManager>(self.gameObject());
+             App::Registry::Create<Logic::Play::PlayManager>();
+             App::Registry::AddComponent<Logic::LogicManager>(self.gameObject());
              if (Store::StoreRoot::Inst && !Store::StoreRoot::Inst->Common->HasSendResolution)
                  Store::StoreRoot::Inst->Common->HasSendResolution = true;
              if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->IsMute = false;

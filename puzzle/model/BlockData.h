@@ -16,7 +16,7 @@ using BlockPtr = std::shared_ptr<BlockData>;
 
 // The piece the player drags: a small shape of elements. The block owns its elements; each element's
 // Block points back here and is cleared when the block lets the element go (or is destroyed).
-class BlockData {
+class BlockData : public std::enable_shared_from_this<BlockData> {
 public:
     // A block spans at most BlockSpan x BlockSpan cells.
     static constexpr int32_t BlockSpan = 6;

@@ -174,6 +174,18 @@ void PlayDataManager::SortElements(std::vector<ElementData*>& elems, const Direc
     }
 }
 
+void PlayDataManager::SortElements(std::vector<ElementPtr>& elems, const Direction& direction) {
+    if (direction == Direction::Down()) {
+        std::stable_sort(elems.begin(), elems.end(), [](const ElementPtr& a, const ElementPtr& b) { return a->PosY < b->PosY; });
+    } else if (direction == Direction::Up()) {
+        std::stable_sort(elems.begin(), elems.end(), [](const ElementPtr& a, const ElementPtr& b) { return a->PosY > b->PosY; });
+    } else if (direction == Direction::Left()) {
+        std::stable_sort(elems.begin(), elems.end(), [](const ElementPtr& a, const ElementPtr& b) { return a->PosX < b->PosX; });
+    } else if (direction == Direction::Right()) {
+        std::stable_sort(elems.begin(), elems.end(), [](const ElementPtr& a, const ElementPtr& b) { return a->PosX > b->PosX; });
+    }
+}
+
 void PlayDataManager::SplitBlockOneByOne(BlockData& blockData) {
     if (blockData.Elements.size() < 2) {
         blockData.UpdateViewId();

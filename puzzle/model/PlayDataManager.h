@@ -92,6 +92,8 @@ public:
     // Board operations.
     // Orders the list so that the element that must move first comes first; equal keys keep their order.
     static void SortElements(std::vector<ElementData*>& elems, const Direction& direction);
+    // The same for a block's own element list.
+    static void SortElements(std::vector<ElementPtr>& elems, const Direction& direction);
     // Each element of the block becomes a one-element block of its own, kept by the grid.
     void SplitBlockOneByOne(BlockData& blockData);
     const BlockGrid& GetBlockGrid(const std::vector<ElementPtr>& elems);

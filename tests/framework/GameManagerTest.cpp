@@ -35,6 +35,8 @@
 #include "puzzle/model/PlayDataManager.h"
 #include "control/data/GuideDataManager.h"
 #include "tutorial/GuideManager.h"
+#include "puzzle/engine/PlayManager.h"
+#include "control/controller/LogicManager.h"
 #include "control/data/CommonDataManager.h"
 #include "control/data/GameDataManager.h"
 #include "control/data/LevelDataManager.h"
@@ -112,6 +114,12 @@ TEST_F(GameManagerTest, RunsTheStepsInOrderOnePerFrameWithASecondBeforeTheLast) 
     EXPECT_EQ(Sound::SoundManager::Instance->gameObject(), gm->gameObject());
     EXPECT_FALSE(Sound::SoundManager::Instance->IsMute);
     EXPECT_NE(Sound::VibrateManager::Instance, nullptr);
+    // The turn engine and the game controller come with step 12; no game is in progress yet.
+    ASSERT_NE(Logic::Play::PlayManager::Instance, nullptr);
+    EXPECT_TRUE(Logic::Play::PlayManager::Instance->IsGameEnd);
+    EXPECT_FALSE(Logic::Play::PlayManager::Instance->IsRunning);
+    ASSERT_NE(Logic::LogicManager::Instance, nullptr);
+    EXPECT_EQ(Logic::LogicManager::Instance->gameObject(), gm->gameObject());
 }
 
 TEST_F(GameManagerTest, AFreshInstallLeavesTheFirstSessionBehindWithTheHintOffAndTheCurrentVersion) {
@@ -163,8 +171,9 @@ TEST_F(GameManagerTest, TheTimerManagerIsTheFirstPerFrameListenerAndRunsOnFrameT
     Boot();
     StepFrames(100);
     ASSERT_NE(Data::Timer::TimerDataManager::Instance, nullptr);
-    // The timer manager (step 9) and the environment's minute check (step 10), in that order.
-    EXPECT_EQ(Message::Messager::Count(Message::MessageCmd::OnUpdate), 2);
+    // The timer manager (step 9), the environment's minute check (step 10) and the turn engine (step 12), in
+    // that order.
+    EXPECT_EQ(Message::Messager::Count(Message::MessageCmd::OnUpdate), 3);
     Store::TimerData& timer = *Store::StoreRoot::Inst->Timer;
     timer.Timer = 75;
     timer.TodayTimer = 5;

@@ -155,7 +155,9 @@ TEST_F(GameFixtureTest, StartUpCreatesTheManagersInOrderAndReleaseLeavesNothing)
                                                "Data::Random::RandomDataManager",
                                                "Pfx::EffectViewManager",
                                                "Sound::VibrateManager",
-                                               "Logic::Guide::GuideManager"};
+                                               "Logic::Guide::GuideManager",
+                                               "Logic::Play::PlayManager",
+                                               "Logic::LogicManager"};
     EXPECT_EQ(managers, expected);
     EXPECT_GT(Data::Play::PlayDataDefine::GridX, 0);
 

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "engine/math/Vector3.h"
+#include "framework/config/ConfigIdCount.h"
+#include "puzzle/engine/BasePlayCmd.h"
+#include "puzzle/model/PlayMatch.h"
+
+namespace Logic::Play {
+
+// Eliminates one matched group with the blanks and snags connected to it. The model work (elements off the
+// board, coins and bomb stars credited) happens at once; the removals are then shown one by one, each adding
+// its elimination score through the game controller.
+class EliminateColorCmd : public BasePlayCmd {
+public:
+    static constexpr float ElimColorWaitTime = 0.1f;
+    static constexpr float ElimComboInterval = 0.1f;
+    static constexpr float ElimBlankInterval = 0.2f;
+
+    EliminateColorCmd();
+    void Init(const Data::Play::CellSet& cells, int32_t comboTimes, bool bomb);
+    void OnUpdate() override;
+
+    // How many removals have been shown so far (tests).
+    int32_t Sum() const { return _sum; }
+
+private:
+    void TryStart();
+    void PlayEliminateAnim(const Data::Play::ElementPtr& elem);
+
+    // The eliminated elements are kept here until their removal has been shown.
+    std::deque<Data::Play::ElementPtr> _comboElems;
+    std::deque<Data::Play::ElementPtr> _elements;
+    int32_t _comboTimes = 0;
+    float _delayTime = 0.0f;
+    std::optional<Engine::Vector3> _leftStarTargetPos;
+    std::optional<Engine::Vector3> _middleStarTargetPos;
+    std::optional<Engine::Vector3> _rightStarTargetPos;
+    Data::Play::CellSet _cells;
+    std::optional<Config::ConfigIdCount> _vibrate;
+    bool _isGuideWait = false;
+    int32_t _sum = 0;
+    int32_t _oldStars = 0;
+};
+
+}  // namespace Logic::Play

@@ -1,0 +1,317 @@
+#include "puzzle/engine/PlayManager.h"
+
+#include <algorithm>
+
+#include "control/controller/LogicManager.h"
+#include "control/data/AnalyzeDataManager.h"
+#include "framework/app/Registry.h"
+#include "framework/log/D.h"
+#include "framework/message/Messager.h"
+#include "framework/random/RandomDefine.h"
+#include "puzzle/engine/EliminateColorCmd.h"
+#include "control/data/GameDataManager.h"
+#include "puzzle/engine/PlayViews.h"
+#include "puzzle/engine/states/AutoMoveState.h"
+#include "puzzle/engine/states/BombStarState.h"
+#include "puzzle/engine/states/EliminateState.h"
+#include "puzzle/engine/states/GameEndState.h"
+#include "puzzle/engine/states/GoUpState.h"
+#include "puzzle/engine/states/IdleState.h"
+#include "puzzle/engine/states/InfoState.h"
+#include "puzzle/engine/states/LoadItemState.h"
+#include "puzzle/engine/states/RoundEndState.h"
+#include "puzzle/model/BlockGenerator.h"
+#include "puzzle/model/PlayDataDefine.h"
+#include "puzzle/model/PlayDataManager.h"
+
+namespace Logic::Play {
+
+using Data::Play::PlayDataManager;
+
+namespace {
+std::unique_ptr<PlayManager> g_owned;
+// Tests that make an engine by hand leave none behind.
+[[maybe_unused]] const bool kRegistryReset = App::Registry::AddReset("Logic::Play::PlayManager", [] { PlayManager::Release(); });
+}  // namespace
+
+void PlayManager::Create() {
+    Release();
+    g_owned = std::make_unique<PlayManager>();
+    Instance = g_owned.get();
+    Instance->Init();
+}
+
+void PlayManager::Release() {
+    if (!g_owned) return;
+    Message::Messager::Remove(Message::MessageCmd::OnUpdate, g_owned.get(), &PlayManager::OnUpdate);
+    g_owned->ReloadCmds();
+    Instance = nullptr;
+    g_owned.reset();
+    _combos.clear();
+}
+
+PlayManager::PlayManager() {
+    _listGenerate.reserve(3);
+    _addCmds.reserve(10);
+    _updateCmds.reserve(10);
+    _stateMap.emplace_back(RoundState::Idle, std::make_unique<IdleState>());
+    _stateMap.emplace_back(RoundState::AutoMove, std::make_unique<AutoMoveState>());
+    _stateMap.emplace_back(RoundState::Eliminate, std::make_unique<EliminateState>());
+    _stateMap.emplace_back(RoundState::LoadItem, std::make_unique<LoadItemState>());
+    _stateMap.emplace_back(RoundState::GoUp, std::make_unique<GoUpState>());
+    _stateMap.emplace_back(RoundState::BombStar, std::make_unique<BombStarState>());
+    _stateMap.emplace_back(RoundState::Info, std::make_unique<InfoState>());
+    _stateMap.emplace_back(RoundState::GameEnd, std::make_unique<GameEndState>());
+    _stateMap.emplace_back(RoundState::RoundEnd, std::make_unique<RoundEndState>());
+}
+
+PlayManager::~PlayManager() = default;
+
+void PlayManager::Init() { Message::Messager::Add(Message::MessageCmd::OnUpdate, this, &PlayManager::OnUpdate); }
+
+void PlayManager::OnUpdate() {
+    if (!IsRunning) return;
+    UpdateCmds();
+    if (_curState) _curState->OnUpdate();
+}
+
+void PlayManager::Reload() {
+    IsGameEnd = true;
+    ReloadCombo();
+    SwitchState(RoundState::None);
+    ReloadCmds();
+    ReloadSplitBlock();
+    if (PlayDataManager::Instance) PlayDataManager::Instance->Reload();
+    if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->Reload();
+}
+
+void PlayManager::Save(bool isSkip) {
+    if (PlayDataManager::Instance) PlayDataManager::Instance->Save(isSkip || IsGameEnd);
+}
+
+void PlayManager::NewGame(const Config::ConfLevelUp* conf, bool isInitGrid, int32_t initGridIndex) {
+    IsGameEnd = false;
+    PlayDataManager::Instance->LoadLevelConfig(conf);
+    if (isInitGrid) {
+        // The opening board comes with its own command; until then a new game starts on an empty board.
+        D::Error("[PlayManager] opening board {0} not available, starting on an empty board", initGridIndex);
+    }
+    FullUpBlockPanel();
+}
+
+void PlayManager::NewGameForGuide(const Config::ConfLevelUp* conf) {
+    IsGameEnd = false;
+    PlayDataManager::Instance->LoadLevelConfig(conf);
+}
+
+bool PlayManager::CanRestore() const { return PlayDataManager::Instance && PlayDataManager::Instance->CanRestore(); }
+
+void PlayManager::Restore(const Config::ConfLevelUp* conf) {
+    IsGameEnd = false;
+    PlayDataManager& model = *PlayDataManager::Instance;
+    model.LoadLevelConfig(conf);
+    model.Restore();
+    if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->Restore();
+    const bool firstGame = Data::Analyze::AnalyzeDataManager::Instance &&
+                           Data::Analyze::AnalyzeDataManager::Instance->IsFirstGame();
+    model.UpdateForStartGame(firstGame);
+    SwitchState(RoundState::Idle);
+}
+
+void PlayManager::UpdateForLevel(int32_t level, const Config::ConfLevelUp* config) {
+    PlayDataManager::Instance->UnlockForLv(level);
+    PlayDataManager::Instance->LoadLevelConfig(config);
+}
+
+IState* PlayManager::GetState(RoundState state) const {
+    for (const auto& [key, object] : _stateMap) {
+        if (key == state) return object.get();
+    }
+    return nullptr;
+}
+
+void PlayManager::SwitchState(RoundState toState) {
+    if (toState == _roundState) return;
+    if (_roundState != RoundState::None && _curState) _curState->Exit();
+    _roundState = toState;
+    if (toState != RoundState::None) {
+        IsRunning = true;
+        _curState = GetState(toState);
+        if (!_curState) {
+            D::Error("[PlayManager] no state object for {0}", static_cast<int32_t>(toState));
+            return;
+        }
+        _curState->Enter();
+    } else {
+        IsRunning = false;
+        _curState = nullptr;
+    }
+}
+
+void PlayManager::AddCmd(const PlayCmdPtr& cmd) {
+    if (!cmd) return;
+    _addCmds.push_back(cmd);
+}
+
+void PlayManager::UpdateCmds() {
+    const size_t n = _updateCmds.size();
+    size_t removed = 0;
+    for (size_t k = n; k-- > 0;) {
+        // Keep the command alive through its own step even if something inside it reloads the engine.
+        PlayCmdPtr cmd = _updateCmds[k];
+        cmd->OnUpdate();
+        if (cmd->IsDone) {
+            const size_t target = n - 1 - removed;
+            ++removed;
+            if (k < target) std::swap(_updateCmds[k], _updateCmds[target]);
+        }
+    }
+    if (removed > 0) _updateCmds.resize(n - removed);
+    if (!_addCmds.empty()) {
+        _updateCmds.insert(_updateCmds.end(), _addCmds.begin(), _addCmds.end());
+        _addCmds.clear();
+    }
+}
+
+void PlayManager::ReloadCmds() {
+    // Taken out first: a stop may reach code that looks at the lists.
+    std::vector<PlayCmdPtr> dropped;
+    dropped.swap(_updateCmds);
+    dropped.insert(dropped.end(), _addCmds.begin(), _addCmds.end());
+    _addCmds.clear();
+    for (const PlayCmdPtr& cmd : dropped) cmd->Stop();
+}
+
+void PlayManager::ResetState() {
+    for (const auto& [key, object] : _stateMap) object->Reset();
+}
+
+bool PlayManager::CanFillBlockPanel() const {
+    if (!LogicManager::Instance || !LogicManager::Instance->CanGenerateBlock()) return false;
+    if (_isCloseGenerate) return false;
+    if (!_isCanGenerate) return false;
+    return PlayDataManager::Instance->BlockPanel->CanGenerate();
+}
+
+void PlayManager::ForceFillBlockPanel() {
+    if (LogicManager::Instance) LogicManager::Instance->GenerateBlock();
+    PlayDataManager::Instance->SavePlayRecordGenerate();
+    _isCanGenerate = false;
+}
+
+void PlayManager::FillBlockPanel() {
+    if (CanFillBlockPanel()) ForceFillBlockPanel();
+}
+
+void PlayManager::FullUpBlockPanel() {
+    const int32_t n = PlayDataManager::Instance->BlockPanel->GetNeedNum();
+    for (int32_t i = 0; i < n; ++i) {
+        if (LogicManager::Instance) LogicManager::Instance->GenerateBlock();
+    }
+}
+
+void PlayManager::GenerateManyBlock(bool hasStar, int32_t num, int32_t scoreBestLv, int32_t birthRound) {
+    if (num <= 0) return;
+    PlayDataManager& model = *PlayDataManager::Instance;
+    _listGenerate.clear();
+    const int32_t starPos = Utils::RandomDefine::GetPlayRandom("StarPos", 0, num);
+    for (int32_t index = num - 1; index >= 0; --index) {
+        int32_t attempt = 0;
+        const bool star = hasStar && index == starPos;
+        while (true) {
+            Data::Play::GenType type = Data::Play::GenType::Normal;
+            if (index == 0) {
+                type = Data::Play::GenType::None;
+            } else if (index == 2) {
+                type = static_cast<Data::Play::GenType>(Utils::RandomDefine::GetPlayRandom("GenerateGenType", 0, 4));
+            }
+            Data::Play::BlockPtr block = model.OnlyGenerateBlock(star, type, static_cast<Data::Play::BlockPos>(index),
+                                                                 scoreBestLv, birthRound);
+            if (!block) {
+                // The generator gave nothing for this slot: it stays empty for this deal.
+                D::Error("[PlayManager] no block generated for slot {0}", index);
+                break;
+            }
+            bool same = false;
+            if (attempt <= 9) {
+                for (const Data::Play::BlockPtr& earlier : _listGenerate) {
+                    if (earlier->CheckSame(*block)) {
+                        same = true;
+                        break;
+                    }
+                }
+            }
+            if (same) {
+                ++attempt;
+                continue;
+            }
+            _listGenerate.push_back(block);
+            break;
+        }
+    }
+    // The two order draws belong to every deal, also one whose blocks the generator could not all make.
+    const int32_t count = static_cast<int32_t>(_listGenerate.size());
+    const int32_t first = Utils::RandomDefine::GetPlayRandom("FirstGeneratePos", 0, count);
+    if (count > 0) model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(first)]);
+    const int32_t order = Utils::RandomDefine::GetPlayRandom("UpdateGeneratePos", 0, 100);
+    if (order < 50) {
+        for (int32_t i = 0; i < count; ++i) {
+            if (i != first) model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(i)]);
+        }
+    } else {
+        for (int32_t i = count - 1; i >= 0; --i) {
+            if (i != first) model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(i)]);
+        }
+    }
+}
+
+int32_t PlayManager::GetCombo() const { return Data::Game::GameDataManager::Instance->Combos(); }
+
+void PlayManager::AddCombo() {
+    if (_canAddCombo) Data::Game::GameDataManager::Instance->SetCombos(Data::Game::GameDataManager::Instance->Combos() + 1);
+}
+
+void PlayManager::ReloadCombo() { Data::Game::GameDataManager::Instance->SetCombos(0); }
+
+void PlayManager::EliminateCombo(const Data::Play::CellSet& combo, bool bomb) {
+    AddSplitBlock(combo);
+    SplitBlock();
+    auto cmd = std::make_shared<EliminateColorCmd>();
+    cmd->Init(combo, GetCombo(), bomb);
+    AddCmd(cmd);
+}
+
+void PlayManager::EliminateElements(const std::vector<Data::Play::ElementData*>& elems) {
+    AddCombo();
+    Data::Play::CellSet cells;
+    for (Data::Play::ElementData* e : elems) {
+        if (e && e->Parent) cells.Add(e->Parent->Pos(), e->Parent);
+    }
+    EliminateCombo(cells, false);
+}
+
+void PlayManager::AddSplitBlock(const Data::Play::CellSet& cells) {
+    for (const auto& [pos, cell] : cells) {
+        if (!cell || !cell->Element || !cell->Element->Block) continue;
+        Data::Play::BlockPtr block = cell->Element->Block->weak_from_this().lock();
+        if (!block) continue;
+        if (std::find(_splitBlocks.begin(), _splitBlocks.end(), block) == _splitBlocks.end())
+            _splitBlocks.push_back(std::move(block));
+    }
+}
+
+void PlayManager::SplitBlock() {
+    if (!Data::Play::PlayDataDefine::SplitBlockAfterElim || _splitBlocks.empty()) return;
+    // Taken out first: the list is emptied whatever the split does.
+    std::vector<Data::Play::BlockPtr> blocks;
+    blocks.swap(_splitBlocks);
+    for (const Data::Play::BlockPtr& block : blocks) {
+        PlayDataManager::Instance->SplitBlockOneByOne(*block);
+        // The old block keeps its element list: each of those elements shows its split.
+        for (const Data::Play::ElementPtr& e : block->Elements) {
+            if (Board::ElementView* view = PlayViews::Element(e.get())) view->SplitAnim();
+        }
+    }
+}
+
+}  // namespace Logic::Play

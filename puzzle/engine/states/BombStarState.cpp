@@ -1,0 +1,20 @@
+#include "puzzle/engine/states/BombStarState.h"
+
+#include <memory>
+
+#include "puzzle/engine/DeleteLightningFlagCmd.h"
+#include "puzzle/engine/PlayManager.h"
+
+namespace Logic::Play {
+
+void BombStarState::Enter() {
+    auto cmd = std::make_shared<DeleteLightningFlagCmd>();
+    cmd->Init();
+    PlayManager::Instance->AddCmd(cmd);
+}
+
+void BombStarState::OnUpdate() {
+    if (!PlayManager::Instance->HasCmds()) PlayManager::Instance->SwitchState(RoundState::GameEnd);
+}
+
+}  // namespace Logic::Play
