@@ -68,7 +68,7 @@ void LogicManager::AddElimScore(int32_t comboTimes, bool isLightning, int32_t el
         task->UpdateForElim(color, elimCount);
         task->UpdateForScore(level.CurScore());
     }
-    Message::Messager::Dispatch(Message::MessageCmd::OnScoreChange);
+    Message::Messager::Dispatch<Message::MessageCmd::OnScoreChange>();
     CheckLevelUp();
     if (Platform::Analyze::AnalyzeMgr::Inst)
         Platform::Analyze::AnalyzeMgr::Inst->SendTotalScoreDayEvent(oldTotal, level.TotalScoreDay());
@@ -117,7 +117,7 @@ void LogicManager::CheckLevelUp() {
     level.ResetLevelUp();
     // The game in progress is saved with the controller's save step; the store file is written now.
     if (Store::StoreManager::Instance) Store::StoreManager::Instance->Save();
-    Message::Messager::Dispatch(Message::MessageCmd::OnLevelChange);
+    Message::Messager::Dispatch<Message::MessageCmd::OnLevelChange>();
 }
 
 bool LogicManager::IsGameEnd() const {

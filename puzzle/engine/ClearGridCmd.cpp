@@ -32,6 +32,10 @@ void ClearGridCmd::Init() {
         if (kept) _breaks.push_back({std::move(kept), at});
     }
     model.BlockPanel->Reload();
+    if (Board::BlockPanelView* panel = PlayViews::BlockPanel()) {
+        _totalTimes = std::max(_totalTimes, panel->ClearPanel());
+        panel->HideFillError();
+    }
     PlayViews::SetHighFill(false, false);
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "control/controller/LogicManager.h"
 #include "control/data/AnalyzeDataManager.h"
 #include "control/data/PropsDataManager.h"
 #include "engine/core/Time.h"
 #include "framework/config/ConfCommon.h"
-#include "framework/log/D.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/VibrateManager.h"
 #include "presentation/effects/EffectViewManager.h"
@@ -44,13 +44,15 @@ void EliminateColorCmd::Init(const Data::Play::CellSet& cells, int32_t comboTime
 
     const Config::ConfCommon* common = Config::ConfCommon::Get(0);
     if (!common || common->Vibrate.empty()) {
-        D::Error("[EliminateColorCmd] no vibration rows configured; eliminating without vibration");
+        Engine::Log::Warning("[EliminateColorCmd] no vibration rows configured; eliminating without vibration");
         return;
     }
     const int32_t last = static_cast<int32_t>(common->Vibrate.size()) - 1;
     const int32_t i = std::clamp(comboTimes - 1, 0, last);
     _vibrate = common->Vibrate[static_cast<size_t>(i)];
-    if (!_vibrate) D::Error("[EliminateColorCmd] vibration row {0} is empty; eliminating without vibration", i);
+    if (!_vibrate)
+        Engine::Log::Warning("[EliminateColorCmd] vibration row " + std::to_string(i) +
+                             " is empty; eliminating without vibration");
 }
 
 void EliminateColorCmd::TryStart() {

@@ -1,7 +1,7 @@
 #include "puzzle/engine/FillBlockCmd.h"
 
+#include "engine/Log.h"
 #include "engine/core/Time.h"
-#include "framework/log/D.h"
 #include "framework/sound/SoundManager.h"
 #include "puzzle/engine/PlayViews.h"
 #include "puzzle/model/PlayDataDefine.h"
@@ -22,7 +22,8 @@ void FillBlockCmd::Init(int32_t x, int32_t y, const Data::Play::BlockPtr& block)
     }
     const auto placed = block ? grid.FillBlock(x, y, block) : std::nullopt;
     if (!placed) {
-        D::Error("[FillBlockCmd] block does not go onto the board at ({0}, {1})", x, y);
+        Engine::Log::Error("[FillBlockCmd] the block does not go onto the board at (" + std::to_string(x) + ", " +
+                           std::to_string(y) + "); nothing is placed");
         _curTime += DelayTime;
         return;
     }

@@ -10,6 +10,7 @@ namespace Logic::Play {
 void GameEndCmd::Init() {
     _gridData = Data::Play::PlayDataManager::Instance->GridData.get();
     _beginIndex = _gridData->YSpan - 1;
+    if (Board::BlockPanelView* panel = PlayViews::BlockPanel()) panel->ShowFillErrorAll();
     if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->PlaySound(Sound::SoundIndex::GameOver);
 }
 

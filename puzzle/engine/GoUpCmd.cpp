@@ -1,5 +1,6 @@
 #include "puzzle/engine/GoUpCmd.h"
 
+#include "engine/Log.h"
 #include "control/data/AnalyzeDataManager.h"
 #include "control/data/GuideDataManager.h"
 #include "engine/core/Time.h"
@@ -53,7 +54,7 @@ void GoUpCmd::GenerateGoUp(int32_t index, int32_t num) {
                 Fill(blockConf->Pos->Id, blockConf->Pos->Count, model.GenerateForCustom(blockConf, false, round));
             }
         } else {
-            D::Error("[GoUpCmd] rising-row group {0} is not configured", group);
+            Engine::Log::Error("[GoUpCmd] rising-row group " + std::to_string(group) + " is not configured; the row stays empty");
         }
     } else {
         const bool firstGame = analyze && analyze->IsFirstGame();
@@ -81,7 +82,7 @@ void GoUpCmd::GenerateGoUp(int32_t index, int32_t num) {
     Data::Game::GameDataManager::Instance->AddFloor();
     model.UpdateForFloor(Data::Game::GameDataManager::Instance->Floor());
     if (analyze) analyze->UpdateForGoUp(1);
-    Message::Messager::Dispatch(Message::MessageCmd::OnFloorNumChange);
+    Message::Messager::Dispatch<Message::MessageCmd::OnFloorNumChange>();
     if (analyze) analyze->UpdateForGoUpId(lineId);
     _animDuration = 0.4f;
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "control/controller/LogicManager.h"
 #include "control/data/AnalyzeDataManager.h"
 #include "framework/app/Registry.h"
-#include "framework/log/D.h"
 #include "framework/message/Messager.h"
 #include "framework/random/RandomDefine.h"
 #include "puzzle/engine/EliminateColorCmd.h"
@@ -94,7 +94,8 @@ void PlayManager::NewGame(const Config::ConfLevelUp* conf, bool isInitGrid, int3
     PlayDataManager::Instance->LoadLevelConfig(conf);
     if (isInitGrid) {
         // The opening board comes with its own command; until then a new game starts on an empty board.
-        D::Error("[PlayManager] opening board {0} not available, starting on an empty board", initGridIndex);
+        Engine::Log::Warning("[PlayManager] opening board " + std::to_string(initGridIndex) +
+                             " is not built here; the game starts on an empty board");
     }
     FullUpBlockPanel();
 }
@@ -138,7 +139,8 @@ void PlayManager::SwitchState(RoundState toState) {
         IsRunning = true;
         _curState = GetState(toState);
         if (!_curState) {
-            D::Error("[PlayManager] no state object for {0}", static_cast<int32_t>(toState));
+            Engine::Log::Error("[PlayManager] no state object for state " + std::to_string(static_cast<int32_t>(toState)) +
+                               "; the turn waits in it");
             return;
         }
         _curState->Enter();
@@ -229,7 +231,8 @@ void PlayManager::GenerateManyBlock(bool hasStar, int32_t num, int32_t scoreBest
                                                                  scoreBestLv, birthRound);
             if (!block) {
                 // The generator gave nothing for this slot: it stays empty for this deal.
-                D::Error("[PlayManager] no block generated for slot {0}", index);
+                Engine::Log::Error("[PlayManager] the generator gave no block for slot " + std::to_string(index) +
+                                   "; the slot stays empty in this deal");
                 break;
             }
             bool same = false;
@@ -252,15 +255,22 @@ void PlayManager::GenerateManyBlock(bool hasStar, int32_t num, int32_t scoreBest
     // The two order draws belong to every deal, also one whose blocks the generator could not all make.
     const int32_t count = static_cast<int32_t>(_listGenerate.size());
     const int32_t first = Utils::RandomDefine::GetPlayRandom("FirstGeneratePos", 0, count);
-    if (count > 0) model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(first)]);
+    if (count > 0) {
+        model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(first)]);
+        PlayViews::AddBlockView(_listGenerate[static_cast<size_t>(first)].get());
+    }
     const int32_t order = Utils::RandomDefine::GetPlayRandom("UpdateGeneratePos", 0, 100);
     if (order < 50) {
         for (int32_t i = 0; i < count; ++i) {
-            if (i != first) model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(i)]);
+            if (i == first) continue;
+            model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(i)]);
+            PlayViews::AddBlockView(_listGenerate[static_cast<size_t>(i)].get());
         }
     } else {
         for (int32_t i = count - 1; i >= 0; --i) {
-            if (i != first) model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(i)]);
+            if (i == first) continue;
+            model.BlockPanel->AddBlockData(_listGenerate[static_cast<size_t>(i)]);
+            PlayViews::AddBlockView(_listGenerate[static_cast<size_t>(i)].get());
         }
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "presentation/board/BlockPanelView.h"
 #include "presentation/board/ElementView.h"
 #include "presentation/board/GridView.h"
 #include "presentation/board/PlayViewManager.h"
@@ -11,6 +12,13 @@ class PlayViews {
 public:
     static Board::GridView* Grid() {
         return Board::PlayViewManager::Instance ? Board::PlayViewManager::Instance->GridView : nullptr;
+    }
+    static Board::BlockPanelView* BlockPanel() {
+        return Board::PlayViewManager::Instance ? Board::PlayViewManager::Instance->BlockPanel : nullptr;
+    }
+    // The view of a block just added to the panel.
+    static void AddBlockView(Data::Play::BlockData* block) {
+        if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->AddBlockView(block);
     }
     static Board::ElementView* Element(Data::Play::ElementData* element) {
         Board::GridView* grid = Grid();

@@ -23,7 +23,7 @@ void GameEndState::Enter() {
     cmd->Init();
     engine.AddCmd(cmd);
     _clear = false;
-    Message::Messager::Dispatch(Message::MessageCmd::OnPlayGameEnd);
+    Message::Messager::Dispatch<Message::MessageCmd::OnPlayGameEnd>();
 }
 
 void GameEndState::OnUpdate() {
@@ -38,7 +38,7 @@ void GameEndState::OnUpdate() {
         engine.AddCmd(cmd);
         return;
     }
-    Message::Messager::Dispatch(Message::MessageCmd::OnPlayGameEndAnimStop);
+    Message::Messager::Dispatch<Message::MessageCmd::OnPlayGameEndAnimStop>();
     engine.SwitchState(RoundState::RoundEnd);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "puzzle/engine/PlayManager.h"
+#include "puzzle/engine/PlayViews.h"
 #include "puzzle/model/PlayDataManager.h"
 
 namespace Logic::Play {
@@ -14,6 +15,12 @@ void InfoState::Enter() {
         return;
     }
     engine.ForceFillBlockPanel();
+    if (Board::BlockPanelView* panel = PlayViews::BlockPanel()) {
+        panel->HideFillError();
+        for (auto slot : {Data::Play::WaitBlockType::Left, Data::Play::WaitBlockType::Middle,
+                          Data::Play::WaitBlockType::Right, Data::Play::WaitBlockType::Holder})
+            panel->CheckFillError(slot);
+    }
     _timer = 0.2f;
 }
 

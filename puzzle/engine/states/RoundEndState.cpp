@@ -13,7 +13,7 @@ void RoundEndState::Enter() {
     PlayViews::SetHighFill(grid.IsHighFillState(), grid.IsHighFillAnimState());
     engine.SwitchState(RoundState::None);
     // The controller still reads the turn's combo count.
-    Message::Messager::Dispatch(Message::MessageCmd::OnPlayRoundEnd);
+    Message::Messager::Dispatch<Message::MessageCmd::OnPlayRoundEnd>();
     engine.ReloadCombo();
     engine.SetCanAddCombo(true);
     engine.ResetState();
