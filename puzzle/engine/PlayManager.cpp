@@ -9,6 +9,7 @@
 #include "framework/message/Messager.h"
 #include "framework/random/RandomDefine.h"
 #include "puzzle/engine/EliminateColorCmd.h"
+#include "puzzle/engine/FillGridCmd.h"
 #include "control/data/GameDataManager.h"
 #include "puzzle/engine/PlayViews.h"
 #include "puzzle/engine/states/AutoMoveState.h"
@@ -19,6 +20,8 @@
 #include "puzzle/engine/states/IdleState.h"
 #include "puzzle/engine/states/InfoState.h"
 #include "puzzle/engine/states/LoadItemState.h"
+#include "puzzle/engine/states/ReplayState.h"
+#include "puzzle/engine/states/ReviveState.h"
 #include "puzzle/engine/states/RoundEndState.h"
 #include "puzzle/model/BlockGenerator.h"
 #include "puzzle/model/PlayDataDefine.h"
@@ -62,6 +65,8 @@ PlayManager::PlayManager() {
     _stateMap.emplace_back(RoundState::BombStar, std::make_unique<BombStarState>());
     _stateMap.emplace_back(RoundState::Info, std::make_unique<InfoState>());
     _stateMap.emplace_back(RoundState::GameEnd, std::make_unique<GameEndState>());
+    _stateMap.emplace_back(RoundState::Revive, std::make_unique<ReviveState>());
+    _stateMap.emplace_back(RoundState::Replay, std::make_unique<ReplayState>());
     _stateMap.emplace_back(RoundState::RoundEnd, std::make_unique<RoundEndState>());
 }
 
@@ -92,12 +97,15 @@ void PlayManager::Save(bool isSkip) {
 void PlayManager::NewGame(const Config::ConfLevelUp* conf, bool isInitGrid, int32_t initGridIndex) {
     IsGameEnd = false;
     PlayDataManager::Instance->LoadLevelConfig(conf);
-    if (isInitGrid) {
-        // The opening board comes with its own command; until then a new game starts on an empty board.
-        Engine::Log::Warning("[PlayManager] opening board " + std::to_string(initGridIndex) +
-                             " is not built here; the game starts on an empty board");
+    if (!isInitGrid) {
+        FullUpBlockPanel();
+        return;
     }
-    FullUpBlockPanel();
+    // The opening board deals the panel itself; the turn that follows settles and matches it.
+    auto cmd = std::make_shared<FillGridCmd>();
+    cmd->Init(initGridIndex, -1, true, true, true);
+    AddCmd(cmd);
+    SwitchState(RoundState::Idle);
 }
 
 void PlayManager::NewGameForGuide(const Config::ConfLevelUp* conf) {

@@ -56,7 +56,8 @@ public:
     void SetGameEnd(bool isEnd) { IsGameEnd = isEnd; }
 
     // ---- starting a game ----
-    // Without an opening board only: the panel is filled at once.
+    // Without an opening board the panel is filled at once; with one, the opening board's command builds the
+    // board and the panel and a turn settles it.
     void NewGame(const Config::ConfLevelUp* conf, bool isInitGrid, int32_t initGridIndex);
     void NewGameForGuide(const Config::ConfLevelUp* conf);
     bool CanRestore() const;
@@ -106,7 +107,7 @@ private:
     RoundState _roundState = RoundState::None;
     IState* _curState = nullptr;
     // One object per reachable state, created in this order: Idle, AutoMove, Eliminate, LoadItem, GoUp,
-    // BombStar, Info, GameEnd, RoundEnd (Revive and Replay come with the revive and restart sequences).
+    // BombStar, Info, GameEnd, Revive, Replay, RoundEnd.
     std::vector<std::pair<RoundState, std::unique_ptr<IState>>> _stateMap;
     std::vector<Data::Play::BlockPtr> _listGenerate;
     std::vector<PlayCmdPtr> _addCmds;
