@@ -10,6 +10,7 @@
 #include "control/data/LevelDataManager.h"
 #include "control/data/PropsDataManager.h"
 #include "framework/config/ConfCommon.h"
+#include "framework/message/Messager.h"
 #include "framework/sound/VibrateManager.h"
 #include "puzzle/engine/AllMoveCmd.h"
 #include "puzzle/engine/ClearGridCmd.h"
@@ -211,6 +212,13 @@ TEST_F(TurnRulesTest, AGroupOfFourIsRemovedOneEveryTenthOfASecondWithItsBlankAft
     EXPECT_EQ(Score() - score0, 5 * Config::ConfCommon::Get(0)->EliminateOneScore.at(0));
 }
 
+bool g_heardRunning = true;
+int32_t g_heardCombo = -1;
+void HeardRoundEnd() {
+    g_heardRunning = Logic::Play::PlayManager::Instance->IsRunning;
+    g_heardCombo = Logic::Play::PlayManager::Instance->GetCombo();
+}
+
 TEST_F(TurnRulesTest, TwoGroupsInOnePassRaiseTheComboOnceAndBothCommandsShareIt) {
     SecondGame(8);
     AsciiBoard::Fill(W().Grid(), Rows({"R R R R . B B B", "R R R R . B B B"}));
@@ -221,8 +229,13 @@ TEST_F(TurnRulesTest, TwoGroupsInOnePassRaiseTheComboOnceAndBothCommandsShareIt)
     EXPECT_EQ(W().Play().GetCombo(), 1);
     EXPECT_EQ(W().Play().QueuedCmds().size(), 2u);
     EXPECT_EQ(W().Play().CurState(), RoundState::Idle);
+    // The controller hears the round's end with the machine stopped and the turn's combo count still there.
+    Message::Messager::Add(Message::MessageCmd::OnPlayRoundEnd, &HeardRoundEnd);
     W().RunTurn();
-    // Two points tables: 14 elements at combo 1; the combo count is back to 0 after the turn.
+    Message::Messager::Remove(Message::MessageCmd::OnPlayRoundEnd, &HeardRoundEnd);
+    EXPECT_FALSE(g_heardRunning);
+    EXPECT_EQ(g_heardCombo, 1);
+    // 14 elements at combo 1; the combo count is back to 0 after the turn.
     EXPECT_EQ(Score() - score0, 14 * Config::ConfCommon::Get(0)->EliminateOneScore.at(0));
     EXPECT_EQ(W().Play().GetCombo(), 0);
 }
