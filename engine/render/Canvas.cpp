@@ -7,10 +7,12 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ICanvasDrawable.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -152,7 +154,15 @@ void Canvas::DrawSubtree(RenderContext& context, const Transform* node) const {
             drawable->DrawInCanvas(context, *this);
         }
     }
+    // A rect mask clips what lies below it (not the object's own graphics).
+    int32_t clips = 0;
+    for (const RectMask2D* mask : object->GetComponents<RectMask2D>()) {
+        if (!mask->isActiveAndEnabled()) continue;
+        context.PushClip(context.ToPixelRect(mask->WorldRect()));
+        ++clips;
+    }
     for (const Transform* child : node->children()) DrawSubtree(context, child);
+    for (; clips > 0; --clips) context.PopClip();
 }
 
 int32_t Canvas::DrawIndexOf(const Component* widget) const {

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -45,7 +46,8 @@ bool Graphic::HitTest(Vector2 screenPos, const Camera* eventCamera) const {
     const Vector3 world = ScreenSpace::ScreenToWorld(screenPos, eventCamera);
     const Vector3 local = r->InverseTransformPoint({world.x, world.y, r->position().z});
     const Rect rect = r->rect();
-    return local.x >= rect.xMin() && local.x <= rect.xMax() && local.y >= rect.yMin() && local.y <= rect.yMax();
+    if (local.x < rect.xMin() || local.x > rect.xMax() || local.y < rect.yMin() || local.y > rect.yMax()) return false;
+    return RectMask2D::PassesMasks(this, screenPos, eventCamera);  // the part clipped away by a mask is not touchable
 }
 
 RaycastSortKey Graphic::SortKey() const {

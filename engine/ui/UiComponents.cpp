@@ -10,11 +10,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/DropdownItem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RaycastGraphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine {
 namespace {
@@ -406,6 +417,202 @@ void DescribeGroup(FieldBinder<CanvasGroup>& b) {
         });
 }
 
+template <class T, class R>
+auto RefField(void (T::*set)(R*)) {
+    return [set](T& o, const Json& j, Ctx ctx, std::string& err) {
+        if (j.is_null()) {
+            (o.*set)(nullptr);
+            return true;
+        }
+        Ref<R> r;
+        if (!FieldBinder<T>::Read(j, r, ctx, err)) return false;
+        (o.*set)(r.Get());
+        return true;
+    };
+}
+
+template <class T>
+auto BoolField(void (T::*set)(bool)) {
+    return [set](T& o, const Json& j, Ctx, std::string& err) {
+        bool v = false;
+        if (!JsonRead::Bool(j, v, err)) return false;
+        (o.*set)(v);
+        return true;
+    };
+}
+
+template <class T>
+auto FloatField(void (T::*set)(float), float lo, float hi) {
+    return [set, lo, hi](T& o, const Json& j, Ctx, std::string& err) {
+        float v = 0;
+        if (!ReadFinite(j, v, err)) return false;
+        if (v < lo || v > hi) {
+            err = "value " + std::to_string(v) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi);
+            return false;
+        }
+        (o.*set)(v);
+        return true;
+    };
+}
+
+bool ReadAnchor(const Json& j, TextAnchor& v, std::string& err) {
+    static const std::pair<const char*, TextAnchor> names[] = {
+        {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+        {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+        {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+        {"LowerRight", TextAnchor::LowerRight}};
+    return ReadEnum(j, names, v, err);
+}
+
+template <class T>
+void DescribeLayoutGroup(FieldBinder<T>& b) {
+    b.Custom("padding",
+             [](T& g, const Json& j, Ctx, std::string& err) {
+                 if (!j.is_array() || j.size() != 4) {
+                     err = "padding must be [left, right, top, bottom]";
+                     return false;
+                 }
+                 float v[4];
+                 for (size_t i = 0; i < 4; ++i) {
+                     if (!ReadFinite(j[i], v[i], err)) return false;
+                 }
+                 g.SetPadding({v[0], v[1], v[2], v[3]});
+                 return true;
+             })
+        .Custom("spacing", FloatField<T>(&T::SetSpacing, -10000.0f, 10000.0f))
+        .Custom("childAlignment",
+                [](T& g, const Json& j, Ctx, std::string& err) {
+                    TextAnchor a{};
+                    if (!ReadAnchor(j, a, err)) return false;
+                    g.SetChildAlignment(a);
+                    return true;
+                })
+        .Custom("childControlWidth", BoolField<T>(&T::SetChildControlWidth))
+        .Custom("childControlHeight", BoolField<T>(&T::SetChildControlHeight))
+        .Custom("childForceExpandWidth", BoolField<T>(&T::SetChildForceExpandWidth))
+        .Custom("childForceExpandHeight", BoolField<T>(&T::SetChildForceExpandHeight));
+}
+
+void DescribeToggle(FieldBinder<Toggle>& b) {
+    DescribeSelectable(b);
+    b.Custom("isOn", BoolField<Toggle>(&Toggle::SetIsOnWithoutNotify))
+        .Custom("graphic", RefField<Toggle, Graphic>(&Toggle::SetGraphic))
+        .Custom("group", RefField<Toggle, ToggleGroup>(&Toggle::SetGroup));
+}
+
+void DescribeScrollRect(FieldBinder<ScrollRect>& b) {
+    b.Custom("content", RefField<ScrollRect, RectTransform>(&ScrollRect::SetContent))
+        .Custom("viewport", RefField<ScrollRect, RectTransform>(&ScrollRect::SetViewport))
+        .Custom("horizontal", BoolField<ScrollRect>(&ScrollRect::SetHorizontal))
+        .Custom("vertical", BoolField<ScrollRect>(&ScrollRect::SetVertical))
+        .Custom("inertia", BoolField<ScrollRect>(&ScrollRect::SetInertia))
+        .Custom("decelerationRate", FloatField<ScrollRect>(&ScrollRect::SetDecelerationRate, 0.0f, 1.0f))
+        .Custom("scrollSensitivity", FloatField<ScrollRect>(&ScrollRect::SetScrollSensitivity, 0.0f, 10000.0f))
+        .Custom("movementType", [](ScrollRect& s, const Json& j, Ctx, std::string& err) {
+            static const std::pair<const char*, ScrollRect::MovementType> names[] = {
+                {"Unrestricted", ScrollRect::MovementType::Unrestricted},
+                {"Clamped", ScrollRect::MovementType::Clamped}};
+            ScrollRect::MovementType v{};
+            if (!ReadEnum(j, names, v, err)) return false;
+            s.SetMovementType(v);
+            return true;
+        });
+}
+
+void DescribeFitter(FieldBinder<ContentSizeFitter>& b) {
+    static const std::pair<const char*, ContentSizeFitter::FitMode> names[] = {
+        {"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+        {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}};
+    b.Custom("horizontalFit", [](ContentSizeFitter& f, const Json& j, Ctx, std::string& err) {
+         ContentSizeFitter::FitMode v{};
+         if (!ReadEnum(j, names, v, err)) return false;
+         f.SetHorizontalFit(v);
+         return true;
+     }).Custom("verticalFit", [](ContentSizeFitter& f, const Json& j, Ctx, std::string& err) {
+        ContentSizeFitter::FitMode v{};
+        if (!ReadEnum(j, names, v, err)) return false;
+        f.SetVerticalFit(v);
+        return true;
+    });
+}
+
+void DescribeLayoutElement(FieldBinder<LayoutElement>& b) {
+    b.Custom("preferredWidth", FloatField<LayoutElement>(&LayoutElement::SetPreferredWidth, -1.0f, 100000.0f))
+        .Custom("preferredHeight", FloatField<LayoutElement>(&LayoutElement::SetPreferredHeight, -1.0f, 100000.0f))
+        .Custom("ignoreLayout", BoolField<LayoutElement>(&LayoutElement::SetIgnoreLayout));
+}
+
+void DescribeDropdown(FieldBinder<Dropdown>& b) {
+    DescribeSelectable(b);
+    b.Custom("template", RefField<Dropdown, RectTransform>(&Dropdown::SetTemplate))
+        .Custom("captionText", RefField<Dropdown, Text>(&Dropdown::SetCaptionText))
+        .Custom("captionImage", RefField<Dropdown, Image>(&Dropdown::SetCaptionImage))
+        .Custom("options",
+                [](Dropdown& d, const Json& j, Ctx, std::string& err) {
+                    if (!j.is_array()) {
+                        err = "options must be a list of texts";
+                        return false;
+                    }
+                    std::vector<std::string> texts;
+                    for (const Json& o : j) {
+                        std::string t;
+                        if (!JsonRead::String(o, t, err)) return false;
+                        texts.push_back(std::move(t));
+                    }
+                    d.ClearOptions();
+                    d.AddOptions(texts);
+                    return true;
+                })
+        .Custom("value", [](Dropdown& d, const Json& j, Ctx, std::string& err) {
+            int64_t v = 0;
+            if (!JsonRead::Int(j, v, err)) return false;
+            if (v < 0 || v > 100000) {
+                err = "value " + std::to_string(v) + " is out of range";
+                return false;
+            }
+            d.SetValueWithoutNotify(static_cast<int32_t>(v));
+            return true;
+        });
+}
+
+void DescribeDropdownItem(FieldBinder<DropdownItem>& b) {
+    b.Custom("text", RefField<DropdownItem, Text>(&DropdownItem::SetText))
+        .Custom("image", RefField<DropdownItem, Image>(&DropdownItem::SetImage))
+        .Custom("toggle", RefField<DropdownItem, Toggle>(&DropdownItem::SetToggle));
+}
+
+template <class T>
+void DescribeInputFieldOf(FieldBinder<T>& b) {
+    DescribeSelectable(b);
+    b.Custom("textComponent", RefField<T, Text>(&T::SetTextComponent))
+        .Custom("placeholder", RefField<T, Graphic>(&T::SetPlaceholder))
+        .Custom("text",
+                [](T& f, const Json& j, Ctx, std::string& err) {
+                    std::string v;
+                    if (!JsonRead::String(j, v, err)) return false;
+                    f.SetTextWithoutNotify(v);
+                    return true;
+                })
+        .Custom("characterLimit",
+                [](T& f, const Json& j, Ctx, std::string& err) {
+                    int64_t v = 0;
+                    if (!JsonRead::Int(j, v, err)) return false;
+                    if (v < 0 || v > 100000) {
+                        err = "characterLimit " + std::to_string(v) + " is outside 0..100000";
+                        return false;
+                    }
+                    f.SetCharacterLimit(static_cast<int32_t>(v));
+                    return true;
+                })
+        .Custom("caretColor", [](T& f, const Json& j, Ctx, std::string& err) {
+            Color c;
+            if (!JsonRead::Colour(j, c, err)) return false;
+            f.SetCaretColor(c);
+            return true;
+        });
+}
+
 }  // namespace
 
 void UiComponents::RegisterAll() {
@@ -423,6 +630,21 @@ void UiComponents::RegisterAll() {
     ComponentRegistry::Register<RaycastGraphic>("RaycastGraphic", [](FieldBinder<RaycastGraphic>& b) { DescribeGraphic(b); });
     ComponentRegistry::Register<Selectable>("Selectable", [](FieldBinder<Selectable>& b) { DescribeSelectable(b); });
     ComponentRegistry::Register<Button>("Button", [](FieldBinder<Button>& b) { DescribeSelectable(b); });
+    ComponentRegistry::Register<Toggle>("Toggle", DescribeToggle);
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup", [](FieldBinder<ToggleGroup>& b) {
+        b.Custom("allowSwitchOff", BoolField<ToggleGroup>(&ToggleGroup::SetAllowSwitchOff));
+    });
+    ComponentRegistry::Register<RectMask2D>("RectMask2D");
+    ComponentRegistry::Register<ScrollRect>("ScrollRect", DescribeScrollRect);
+    ComponentRegistry::Register<LayoutElement>("LayoutElement", DescribeLayoutElement);
+    ComponentRegistry::Register<VerticalLayoutGroup>(
+        "VerticalLayoutGroup", [](FieldBinder<VerticalLayoutGroup>& b) { DescribeLayoutGroup(b); });
+    ComponentRegistry::Register<HorizontalLayoutGroup>(
+        "HorizontalLayoutGroup", [](FieldBinder<HorizontalLayoutGroup>& b) { DescribeLayoutGroup(b); });
+    ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter", DescribeFitter);
+    ComponentRegistry::Register<Dropdown>("Dropdown", DescribeDropdown);
+    ComponentRegistry::Register<DropdownItem>("DropdownItem", DescribeDropdownItem);
+    ComponentRegistry::Register<InputField>("InputField", [](FieldBinder<InputField>& b) { DescribeInputFieldOf(b); });
 }
 
 }  // namespace Engine
