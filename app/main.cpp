@@ -15,7 +15,15 @@
 #include "framework/app/GameManager.h"
 #include "framework/app/Registry.h"
 #include "framework/log/D.h"
+#include "engine/render/Canvas.h"
+#include "engine/template/TemplateLoader.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/util/TapListener.h"
+#include "screens/core/ScreenComponents.h"
+#include "screens/core/UIDump.h"
+#include "screens/core/UIInputScript.h"
 
 namespace {
 
@@ -26,7 +34,20 @@ void BuildScene() {
     camera->AddComponent<Engine::Camera>();
     // Taps anywhere on the screen reach the game as world positions (the board turns them into cell clicks).
     camera->AddComponent<Utils::TapListener>();
-    Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+
+    // The root canvas of every page, in camera space at the reference screen of 1080×1920.
+    Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("UIRoot");
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+    canvas->SetSortingLayerName("UI");
+    root->AddComponent<Engine::CanvasScaler>();
+    root->AddComponent<Engine::GraphicRaycaster>();
+    game->RootCanvas = canvas;
+
+    // The loading screen covers the window and takes every touch until start-up closes it.
+    UI::ScreenComponents::Register();
+    Engine::TemplateLoader::Instantiate("Prefab/Loading");
 }
 
 }  // namespace
@@ -57,21 +78,38 @@ int main(int argc, char** argv) {
     if (!options.DataDir.empty()) Engine::Paths::SetDataDir(options.DataDir);
     if (!options.ContentDir.empty()) Engine::Paths::SetContentDir(options.ContentDir);
 
+    // A bad input script stops the run before anything starts, naming the line.
+    UI::UIInputScript script;
+    if (!options.InputFile.empty()) {
+        std::string error;
+        if (!script.Load(options.InputFile, error)) {
+            std::fprintf(stderr, "blockpuzzle: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
     BuildScene();
+    if (!options.InputFile.empty()) script.Install();
 
     Engine::Render::Install();
     Engine::RunOptions run;
     run.Frames = options.Frames;
     bool screenshotFailed = false;
-    if (!options.Screenshot.empty()) {
-        run.AfterLastFrame = [&options, &screenshotFailed] {
-            screenshotFailed = !Engine::Render::Screenshot(options.Screenshot);
-        };
-    }
+    bool dumpFailed = false;
+    std::string dumpError;
+    run.AfterLastFrame = [&options, &screenshotFailed, &dumpFailed, &dumpError] {
+        if (!options.Screenshot.empty()) screenshotFailed = !Engine::Render::Screenshot(options.Screenshot);
+        if (!options.UiDump.empty()) dumpFailed = !UI::UIDump::Write(options.UiDump, dumpError);
+    };
     int code = options.Headless ? Engine::HeadlessBackend::Run(run) : Engine::WindowBackend::Run(run);
     if (code == 0 && GameManager::ExitCode != 0) code = GameManager::ExitCode;
     if (code == 0 && screenshotFailed) {
         std::fprintf(stderr, "blockpuzzle: cannot write the screenshot \"%s\"\n", options.Screenshot.c_str());
+        code = 1;
+    }
+    if (code == 0 && dumpFailed) {
+        std::fprintf(stderr, "blockpuzzle: cannot write the screen dump \"%s\": %s\n", options.UiDump.c_str(),
+                     dumpError.c_str());
         code = 1;
     }
     if (!GameManager::QuitSaveError.empty()) {

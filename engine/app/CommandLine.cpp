@@ -73,6 +73,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             if (!takeValue(o.LogFile)) return fail("--log needs a file");
         } else if (name == "--screenshot") {
             if (!takeValue(o.Screenshot)) return fail("--screenshot needs a file");
+        } else if (name == "--input") {
+            if (!takeValue(o.InputFile)) return fail("--input needs a file");
+        } else if (name == "--ui-dump") {
+            if (!takeValue(o.UiDump)) return fail("--ui-dump needs a file");
         } else {
             return fail("unknown option \"" + args[i] + "\"");
         }
@@ -93,6 +97,10 @@ std::string CommandLine::Usage() {
            "  --log FILE           append the log to FILE and turn the game's debug log on\n"
            "  --screenshot FILE    write the last frame as a PNG to FILE before quitting (also with --headless;\n"
            "                       the size of the window, or 1080x1920 headless)\n"
+           "  --input FILE         apply the pointer steps of FILE at their frames (\"FRAME down|move|up X Y\" in\n"
+           "                       window pixels, \"FRAME click PAGE.FIELD\"); a bad line exits with 2\n"
+           "  --ui-dump FILE       write the open pages, their buttons and texts and the named positions as JSON\n"
+           "                       to FILE at exit\n"
            "  --version            print the version and exit\n"
            "  --help               print this help and exit\n";
 }

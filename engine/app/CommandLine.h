@@ -13,6 +13,8 @@ struct CommandLineOptions {
     std::string ContentDir;   // --content-dir DIR; empty: default
     std::string LogFile;      // --log FILE; empty: no log
     std::string Screenshot;   // --screenshot FILE; empty: none
+    std::string InputFile;    // --input FILE; empty: none
+    std::string UiDump;       // --ui-dump FILE; empty: none
     bool Help = false;        // --help
     bool Version = false;     // --version
 };

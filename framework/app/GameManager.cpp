@@ -34,6 +34,10 @@
 #include "puzzle/engine/PlayManager.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
+#include "platform/game/DeviceDefine.h"
+#include "screens/core/Loading.h"
+#include "screens/core/ResLoader.h"
+#include "screens/core/UIManager.h"
 #include "tutorial/GuideManager.h"
 
 void GameManager::Awake() {
@@ -87,7 +91,14 @@ const std::array<GameManager::StartUpStep, GameManager::StepCount>& GameManager:
              if (!Config::ConfigManager::Instance->LoadConfig(true)) self.RefuseConfig();
          }},
         {6, "advertisements", W::NextFrame, nullptr},
-        {7, "screen manager; pixel drag threshold", W::NextFrame, [](GameManager&) { SetPixelDragThreshold(); }},
+        {7, "screen manager (UIManager) with its page table; pixel drag threshold", W::NextFrame,
+         [](GameManager& self) {
+             auto* screens = App::Registry::AddComponent<UI::UIManager>(self.gameObject());
+             SetPixelDragThreshold();
+             screens->Init(std::make_unique<UI::Resource::ResLoader>(), self.RootCanvas);
+             screens->ResizeMatch(Platform::DeviceDefine::IsLowAspectRatio());
+             screens->LoadInfo();
+         }},
         {8, "notifications; SoundManager on the root object (muted)", W::NextFrame,
          [](GameManager& self) { App::Registry::AddComponent<Sound::SoundManager>(self.gameObject()); }},
         {9, "push; play constants; the data managers (DataManager)", W::NextFrame,
@@ -102,6 +113,8 @@ const std::array<GameManager::StartUpStep, GameManager::StepCount>& GameManager:
              Data::EnvDataManager::Instance->InitCrossDay();
              Data::EnvDataManager::Instance->CheckLiveDay();
              App::Registry::Create<Pfx::EffectViewManager>();
+             OpenBuiltPage(UI::UIType::GamePlay);
+             OpenBuiltPage(UI::UIType::MainPanel);
          }},
         {11, "VibrateManager", W::NextFrame, [](GameManager&) { App::Registry::Create<Sound::VibrateManager>(); }},
         {12, "play views, tutorial, turn engine, controller; last pages; sound on", W::OneSecond,
@@ -113,17 +126,32 @@ const std::array<GameManager::StartUpStep, GameManager::StepCount>& GameManager:
              App::Registry::AddComponent<Logic::LogicManager>(self.gameObject());
              if (Store::StoreRoot::Inst && !Store::StoreRoot::Inst->Common->HasSendResolution)
                  Store::StoreRoot::Inst->Common->HasSendResolution = true;
+             OpenBuiltPage(UI::UIType::HomePanel);
+             OpenBuiltPage(UI::UIType::TopPanel);
              if (Sound::SoundManager::Instance) Sound::SoundManager::Instance->IsMute = false;
          }},
         {13, "close the loading screen; one-time adjustment below 1.3.0; review event; start-up finished", W::End,
          [](GameManager& self) {
+             if (UI::Loading::Instance) UI::Loading::Instance->Close();
              if (self.NeedsVersion130Adjustment()) self.DealVersion130();
              if (Platform::Analyze::AnalyzeMgr::Inst) Platform::Analyze::AnalyzeMgr::Inst->SendReviewEvent();
              self._hasInit = true;
              Engine::Log::Info("[GameManager] start-up finished");
+             // A player who never finished the drag tutorial goes straight into a game.
+             if (Data::Guide::GuideDataManager::Instance &&
+                 !Data::Guide::GuideDataManager::Instance->HasDragGuided())
+                 Message::Messager::Dispatch<Message::MessageCmd::OnForceEnterGame>();
          }},
     }};
     return steps;
+}
+
+void GameManager::OpenBuiltPage(UI::UIType type) {
+    UI::UIManager* screens = UI::UIManager::Instance;
+    if (!screens) return;
+    const UI::Core::UIInfo* info = screens->FindInfo(type);
+    // Pages still to be written are skipped quietly; their start-up opening comes with them.
+    if (info && info->PageType.Add) screens->OpenPage(type);
 }
 
 Engine::Routine GameManager::StartUp() {

@@ -7,9 +7,11 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "framework/util/Version.h"
+#include "screens/core/UIType.h"
 
 namespace Engine {
 class Camera;
+class Canvas;
 }
 
 // The root component of the game: fixes the frame settings, runs the start-up sequence that creates every
@@ -26,6 +28,8 @@ public:
 
     // The scene's main camera, taken at creation (null when the scene has none).
     Engine::Camera* MainCamera = nullptr;
+    // The root canvas of all screens, set by the start scene; handed to the screen manager in step 7.
+    Engine::Canvas* RootCanvas = nullptr;
 
     // Set by the command line when the developer asked for a log file: the game's error log then stays on
     // instead of being switched off at creation.
@@ -90,6 +94,8 @@ private:
     Engine::Routine WaitAbTestReady();
     // Writes the store file; false when it failed (a quit failure is kept in QuitSaveError, others are logged).
     bool SaveStore(const char* reason);
+    // Opens a page at start-up when its page class is part of the build.
+    static void OpenBuiltPage(UI::UIType type);
     // Stops start-up after a refused configuration and asks the back end to quit with ExitCode 1.
     void RefuseConfig();
 

@@ -47,6 +47,12 @@ TEST(CommandLine, Table) {
         {{"--screenshot"}, false, {}, "--screenshot needs a file"},
         {{"--screenshot="}, false, {}, "--screenshot needs a file"},
         {{"--version"}, true, With([](CommandLineOptions& o) { o.Version = true; }), ""},
+        {{"--input", "steps.txt", "--ui-dump=screen.json"}, true, With([](CommandLineOptions& o) {
+             o.InputFile = "steps.txt";
+             o.UiDump = "screen.json";
+         }), ""},
+        {{"--input"}, false, {}, "--input needs a file"},
+        {{"--ui-dump="}, false, {}, "--ui-dump needs a file"},
         {{"--bogus"}, false, {}, "unknown option \"--bogus\""},
         {{"headless"}, false, {}, "unknown option"},
         {{"--frames"}, false, {}, "--frames needs"},
@@ -72,6 +78,8 @@ TEST(CommandLine, Table) {
             EXPECT_EQ(r.Options.ContentDir, c.expected.ContentDir);
             EXPECT_EQ(r.Options.LogFile, c.expected.LogFile);
             EXPECT_EQ(r.Options.Screenshot, c.expected.Screenshot);
+            EXPECT_EQ(r.Options.InputFile, c.expected.InputFile);
+            EXPECT_EQ(r.Options.UiDump, c.expected.UiDump);
             EXPECT_EQ(r.Options.Help, c.expected.Help);
             EXPECT_EQ(r.Options.Version, c.expected.Version);
         } else {
@@ -83,7 +91,7 @@ TEST(CommandLine, Table) {
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--headless", "--frames N", "--data-dir DIR", "--content-dir DIR", "--log FILE",
-                               "--screenshot FILE", "--version", "--help"}) {
+                               "--screenshot FILE", "--input FILE", "--ui-dump FILE", "--version", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -138,6 +138,7 @@ TEST_F(GameFixtureTest, StartUpCreatesTheManagersInOrderAndReleaseLeavesNothing)
                                                "Data::EnvDataManager",
                                                "Platform::Analyze::AnalyzeMgr",
                                                "Config::ConfigManager",
+                                               "UI::UIManager",
                                                "Sound::SoundManager",
                                                "Data::Level::LevelDataManager",
                                                "Data::Play::PlayDataManager",

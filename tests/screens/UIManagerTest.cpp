@@ -46,7 +46,10 @@ TEST_F(UIManagerTest, NamedPositionsAddQueryRemoveAndClear) {
     EXPECT_EQ(manager->QueryTransform("GamePlayGridCenter"), nullptr);
     manager->AddTransform("GamePlayGridCenter", second);
     EXPECT_EQ(manager->QueryTransform("GamePlayGridCenter"), second);
+    // On the game's manager the name empties the named animations only; the base's empties the positions.
     manager->ClearTransform();
+    EXPECT_EQ(manager->QueryTransform("GamePlayGridCenter"), second);
+    static_cast<UI::Core::AbstractUIManager*>(manager)->ClearTransform();
     EXPECT_EQ(manager->QueryTransform("GamePlayGridCenter"), nullptr);
 }
 

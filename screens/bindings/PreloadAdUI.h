@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "screens/core/BaseUI.h"
+
+namespace UI {
+
+// The binding of the PreloadAdPage page: no widgets of its own beyond the base four.
+class PreloadAdUI : public UI::Core::BaseUI {
+public:
+    std::vector<Field> Fields() const override;
+    static void Describe(Engine::FieldBinder<PreloadAdUI>& b);
+};
+
+}  // namespace UI

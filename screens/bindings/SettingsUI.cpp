@@ -1,0 +1,193 @@
+#include "screens/bindings/SettingsUI.h"
+
+namespace UI {
+
+const std::vector<UI::Core::BindingNode>& SettingsUI::Nodes() {
+    static const std::vector<UI::Core::BindingNode> nodes = {
+        {"Title", "Content/Panel/Bg/TitleBg/Title", {"Go", "Trans", "Text"}},
+        {"Vibrate", "Content/Panel/Bg/Image/Vibrate", {"Go", "Trans", "Toggle"}},
+        {"VibrateText", "Content/Panel/Bg/Image/Vibrate/VibrateText", {"Go", "Trans", "Text"}},
+        {"Audio", "Content/Panel/Bg/Image/Audio", {"Go", "Trans", "Toggle"}},
+        {"AudioText", "Content/Panel/Bg/Image/Audio/AudioText", {"Go", "Trans", "Text"}},
+        {"PlayHint", "Content/Panel/Bg/Image/PlayHint", {"Go", "Trans", "Toggle"}},
+        {"HintText", "Content/Panel/Bg/Image/PlayHint/HintText", {"Go", "Trans", "Text"}},
+        {"Esc", "Content/Panel/Bg/Esc", {"Go", "Trans", "Img", "Btn"}},
+        {"RateUs", "Content/Panel/Bg/SceneObject/RateUs", {"Go", "Trans", "Img", "Btn"}},
+        {"Feedback", "Content/Panel/Bg/SceneObject/Feedback", {"Go", "Trans", "Img", "Btn"}},
+        {"HomePage", "Content/Panel/Bg/SceneObject/HomePage", {"Go", "Trans", "Img", "Btn"}},
+        {"HomeText", "Content/Panel/Bg/SceneObject/HomePage/HomeText", {"Go", "Trans", "Text"}},
+        {"Replay", "Content/Panel/Bg/SceneObject/Replay", {"Go", "Trans", "Img", "Btn"}},
+        {"ReplayText", "Content/Panel/Bg/SceneObject/Replay/ReplayText", {"Go", "Trans", "Text"}},
+    };
+    return nodes;
+}
+
+void SettingsUI::Create() {
+    BaseUI::Create();
+    if (Engine::GameObject* n = Child("Content/Panel/Bg/TitleBg/Title")) {
+        TitleGo = n;
+        TitleTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
+        TitleText = n->GetComponent<Engine::Text>();
+    }
+    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/Vibrate")) {
+        VibrateGo = n;
+        VibrateTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
+        VibrateToggle = n->GetComponent<UI::Extension::UIToggle>();
+    }
+    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/Vibrate/VibrateText")) {
+        VibrateTextGo = n;
+        VibrateTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
+        VibrateTextText = n->GetComponent<Engine::Text>();
+    }
+    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/Audio")) {
+        AudioGo = n;
+        AudioTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
+        AudioToggle = n->GetComponent<UI::Extension::UIToggle>();
+    }
+    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/Audio/AudioText")) {
+        AudioTextGo = n;
+        AudioTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
+        AudioTextText = n->GetComponent<Engine::Text>();
+    }
+    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/PlayHint")) {
+        PlayHintGo = n;
+        PlayHintTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
+        PlayHintToggle = n->GetComponent<UI::Extension::UIToggle>();
+    }
+    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/PlayHint/HintText")) {
+        HintTextGo = n;
+        HintTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
+        HintTextText = n->GetComponent<Engine::Text>();
+    }
+    if (Engine::GameObject* n = Child("Content/Panel/Bg/Esc")) {
+        EscGo = n;
+        EscTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
+        EscImg = n->GetComponent<Engine::Image>();
+        EscBtn = n->GetComponent<Engine::Button>();
+    }
+    if (Engine::GameObject* n = Child("Content/Panel/Bg/SceneObject/RateUs")) {
+        RateUsGo = n;
+        RateUsTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
+        RateUsImg = n->GetComponent<Engine::Image>();
+        RateUsBtn = n->GetComponent<Engine::Button>();
+    }
+    if (Engine::GameObject* n = Child("Content/Panel/Bg/SceneObject/Feedback")) {
+        FeedbackGo = n;
+        FeedbackTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
+        FeedbackImg = n->GetComponent<Engine::Image>();
+        FeedbackBtn = n->GetComponent<Engine::Button>();
+    }
+    if (Engine::GameObject* n = Child("Content/Panel/Bg/SceneObject/HomePage")) {
+        HomePageGo = n;
+        HomePageTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
+        HomePageImg = n->GetComponent<Engine::Image>();
+        HomePageBtn = n->GetComponent<Engine::Button>();
+    }
+    if (Engine::GameObject* n = Child("Content/Panel/Bg/SceneObject/HomePage/HomeText")) {
+        HomeTextGo = n;
+        HomeTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
+        HomeTextText = n->GetComponent<Engine::Text>();
+    }
+    if (Engine::GameObject* n = Child("Content/Panel/Bg/SceneObject/Replay")) {
+        ReplayGo = n;
+        ReplayTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
+        ReplayImg = n->GetComponent<Engine::Image>();
+        ReplayBtn = n->GetComponent<Engine::Button>();
+    }
+    if (Engine::GameObject* n = Child("Content/Panel/Bg/SceneObject/Replay/ReplayText")) {
+        ReplayTextGo = n;
+        ReplayTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
+        ReplayTextText = n->GetComponent<Engine::Text>();
+    }
+}
+
+std::vector<SettingsUI::Field> SettingsUI::Fields() const {
+    std::vector<Field> fields = BaseUI::Fields();
+    fields.push_back({"TitleTrans", TitleTrans.Get()});
+    fields.push_back({"TitleText", TitleText.Get()});
+    fields.push_back({"VibrateTrans", VibrateTrans.Get()});
+    fields.push_back({"VibrateToggle", VibrateToggle.Get()});
+    fields.push_back({"VibrateTextTrans", VibrateTextTrans.Get()});
+    fields.push_back({"VibrateTextText", VibrateTextText.Get()});
+    fields.push_back({"AudioTrans", AudioTrans.Get()});
+    fields.push_back({"AudioToggle", AudioToggle.Get()});
+    fields.push_back({"AudioTextTrans", AudioTextTrans.Get()});
+    fields.push_back({"AudioTextText", AudioTextText.Get()});
+    fields.push_back({"PlayHintTrans", PlayHintTrans.Get()});
+    fields.push_back({"PlayHintToggle", PlayHintToggle.Get()});
+    fields.push_back({"HintTextTrans", HintTextTrans.Get()});
+    fields.push_back({"HintTextText", HintTextText.Get()});
+    fields.push_back({"EscTrans", EscTrans.Get()});
+    fields.push_back({"EscImg", EscImg.Get()});
+    fields.push_back({"EscBtn", EscBtn.Get()});
+    fields.push_back({"RateUsTrans", RateUsTrans.Get()});
+    fields.push_back({"RateUsImg", RateUsImg.Get()});
+    fields.push_back({"RateUsBtn", RateUsBtn.Get()});
+    fields.push_back({"FeedbackTrans", FeedbackTrans.Get()});
+    fields.push_back({"FeedbackImg", FeedbackImg.Get()});
+    fields.push_back({"FeedbackBtn", FeedbackBtn.Get()});
+    fields.push_back({"HomePageTrans", HomePageTrans.Get()});
+    fields.push_back({"HomePageImg", HomePageImg.Get()});
+    fields.push_back({"HomePageBtn", HomePageBtn.Get()});
+    fields.push_back({"HomeTextTrans", HomeTextTrans.Get()});
+    fields.push_back({"HomeTextText", HomeTextText.Get()});
+    fields.push_back({"ReplayTrans", ReplayTrans.Get()});
+    fields.push_back({"ReplayImg", ReplayImg.Get()});
+    fields.push_back({"ReplayBtn", ReplayBtn.Get()});
+    fields.push_back({"ReplayTextTrans", ReplayTextTrans.Get()});
+    fields.push_back({"ReplayTextText", ReplayTextText.Get()});
+    return fields;
+}
+
+void SettingsUI::Describe(Engine::FieldBinder<SettingsUI>& b) {
+    b.Inherit<UI::Core::BaseUI>()
+        .Field("TitleGo", &SettingsUI::TitleGo)
+        .Field("TitleTrans", &SettingsUI::TitleTrans)
+        .Field("TitleText", &SettingsUI::TitleText)
+        .Field("VibrateGo", &SettingsUI::VibrateGo)
+        .Field("VibrateTrans", &SettingsUI::VibrateTrans)
+        .Field("VibrateToggle", &SettingsUI::VibrateToggle)
+        .Field("VibrateTextGo", &SettingsUI::VibrateTextGo)
+        .Field("VibrateTextTrans", &SettingsUI::VibrateTextTrans)
+        .Field("VibrateTextText", &SettingsUI::VibrateTextText)
+        .Field("AudioGo", &SettingsUI::AudioGo)
+        .Field("AudioTrans", &SettingsUI::AudioTrans)
+        .Field("AudioToggle", &SettingsUI::AudioToggle)
+        .Field("AudioTextGo", &SettingsUI::AudioTextGo)
+        .Field("AudioTextTrans", &SettingsUI::AudioTextTrans)
+        .Field("AudioTextText", &SettingsUI::AudioTextText)
+        .Field("PlayHintGo", &SettingsUI::PlayHintGo)
+        .Field("PlayHintTrans", &SettingsUI::PlayHintTrans)
+        .Field("PlayHintToggle", &SettingsUI::PlayHintToggle)
+        .Field("HintTextGo", &SettingsUI::HintTextGo)
+        .Field("HintTextTrans", &SettingsUI::HintTextTrans)
+        .Field("HintTextText", &SettingsUI::HintTextText)
+        .Field("EscGo", &SettingsUI::EscGo)
+        .Field("EscTrans", &SettingsUI::EscTrans)
+        .Field("EscImg", &SettingsUI::EscImg)
+        .Field("EscBtn", &SettingsUI::EscBtn)
+        .Field("RateUsGo", &SettingsUI::RateUsGo)
+        .Field("RateUsTrans", &SettingsUI::RateUsTrans)
+        .Field("RateUsImg", &SettingsUI::RateUsImg)
+        .Field("RateUsBtn", &SettingsUI::RateUsBtn)
+        .Field("FeedbackGo", &SettingsUI::FeedbackGo)
+        .Field("FeedbackTrans", &SettingsUI::FeedbackTrans)
+        .Field("FeedbackImg", &SettingsUI::FeedbackImg)
+        .Field("FeedbackBtn", &SettingsUI::FeedbackBtn)
+        .Field("HomePageGo", &SettingsUI::HomePageGo)
+        .Field("HomePageTrans", &SettingsUI::HomePageTrans)
+        .Field("HomePageImg", &SettingsUI::HomePageImg)
+        .Field("HomePageBtn", &SettingsUI::HomePageBtn)
+        .Field("HomeTextGo", &SettingsUI::HomeTextGo)
+        .Field("HomeTextTrans", &SettingsUI::HomeTextTrans)
+        .Field("HomeTextText", &SettingsUI::HomeTextText)
+        .Field("ReplayGo", &SettingsUI::ReplayGo)
+        .Field("ReplayTrans", &SettingsUI::ReplayTrans)
+        .Field("ReplayImg", &SettingsUI::ReplayImg)
+        .Field("ReplayBtn", &SettingsUI::ReplayBtn)
+        .Field("ReplayTextGo", &SettingsUI::ReplayTextGo)
+        .Field("ReplayTextTrans", &SettingsUI::ReplayTextTrans)
+        .Field("ReplayTextText", &SettingsUI::ReplayTextText);
+}
+
+}  // namespace UI

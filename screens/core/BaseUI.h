@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/render/Canvas.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/template/FieldBinder.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace UI::Core {
+
+// One node that a binding's Create resolves: its name, its child path below the binding's object and the
+// suffixes of its fields in order ("Go", "Trans", "Img", "Btn", ...).
+struct BindingNode {
+    std::string Name;
+    std::string Path;
+    std::vector<std::string> Kinds;
+};
+
+// The base of every widget binding: a component on the root object of a page template holding the page's
+// canvas, its raycaster, the rectangle that slides ("Content", may be absent) and the backdrop image on the root
+// object (may be absent). Bindings add one field per widget and component kind.
+class BaseUI : public Engine::Component {
+public:
+    Engine::Ref<Engine::Canvas> Canvas;
+    Engine::Ref<Engine::GraphicRaycaster> Raycaster;
+    Engine::Ref<Engine::RectTransform> Content;
+    Engine::Ref<Engine::Image> BlackImage;
+
+    // One component field of a binding, by its field name (the screen dump and scripted clicks read them).
+    struct Field {
+        std::string Name;
+        Engine::Component* Component = nullptr;
+    };
+
+    // Resolves the fields from the binding's own object: Canvas and Raycaster on it, Content its child
+    // "Content", BlackImage the image on it. Bindings with child paths extend it; it runs only outside static mode.
+    virtual void Create();
+    // The component fields in declaration order, base fields first (unset or destroyed ones as null).
+    virtual std::vector<Field> Fields() const;
+
+    static void Describe(Engine::FieldBinder<BaseUI>& b);
+
+protected:
+    // The descendant at a path below the binding's own object ("Content/Panel/Title"), or nullptr.
+    Engine::GameObject* Child(const std::string& path) const;
+};
+
+}  // namespace UI::Core
