@@ -1,5 +1,7 @@
 #include "control/data/LevelDataManager.h"
 
+#include "presentation/effects/EffectViewManager.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -12,6 +14,7 @@
 #include "framework/message/Messager.h"
 #include "framework/store/StoreRoot.h"
 #include "platform/game/AnalyzeMgr.h"
+#include "presentation/effects/EffectViewManager.h"
 
 namespace Data::Level {
 namespace {
@@ -186,6 +189,7 @@ void LevelDataManager::AddScore(int32_t exp) {
         if (!r.IsBreakRecord) {
             r.BreakRecordCountDay = Saturate(static_cast<int64_t>(r.BreakRecordCountDay) + 1);
             r.IsBreakRecord = true;
+            if (Pfx::EffectViewManager::Instance) Pfx::EffectViewManager::Instance->SetPlayBreakRecord(true);
         }
     }
 

@@ -31,6 +31,7 @@
 #include "platform/game/AnalyzeMgr.h"
 #include "presentation/board/PlayViewFactory.h"
 #include "presentation/effects/EffectViewManager.h"
+#include "presentation/effects/PfxManager.h"
 #include "puzzle/engine/PlayManager.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
@@ -106,13 +107,14 @@ const std::array<GameManager::StartUpStep, GameManager::StepCount>& GameManager:
              Data::Play::PlayDataDefine::Init();
              Data::DataManager::Create();
          }},
-        {10, "cross-day check; effect managers; first pages", W::NextFrame,
-         [](GameManager&) {
+        {10, "cross-day check; effect managers (EffectViewManager, PfxManager); first pages", W::NextFrame,
+         [](GameManager& self) {
              // Every data manager exists now; the tutorial scheduler not yet, so a day change found here queues
              // no guide.
              Data::EnvDataManager::Instance->InitCrossDay();
              Data::EnvDataManager::Instance->CheckLiveDay();
              App::Registry::Create<Pfx::EffectViewManager>();
+             App::Registry::AddComponent<Pfx::PfxManager>(self.gameObject());
              OpenBuiltPage(UI::UIType::GamePlay);
              OpenBuiltPage(UI::UIType::MainPanel);
          }},

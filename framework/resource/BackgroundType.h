@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/message/MessageArgs.h"
+
 namespace Resource {
 
 // The board background (also the argument of the background-change message).
@@ -14,3 +16,8 @@ enum class BackgroundType : int32_t {
 };
 
 }  // namespace Resource
+
+namespace Message {
+// The play page shows another board background.
+MESSAGE_ARGS(OnBackgroundChange, Resource::BackgroundType)
+}  // namespace Message

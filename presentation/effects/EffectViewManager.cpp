@@ -1,7 +1,15 @@
 #include "presentation/effects/EffectViewManager.h"
 
 #include "framework/log/D.h"
+#include "control/data/GameDataManager.h"
+#include "control/data/LevelDataManager.h"
+#include "engine/Log.h"
+#include "framework/config/ConfCommon.h"
 #include "framework/message/Messager.h"
+#include "presentation/effects/PfxDefine.h"
+#include "presentation/effects/PfxInfoFactory.h"
+#include "presentation/effects/PfxManager.h"
+#include "screens/core/UIManager.h"
 
 namespace Pfx {
 namespace {
@@ -31,6 +39,34 @@ void EffectViewManager::Init() {
     _propsChangeQueue.clear();
     _blockPropsChange.clear();
     Messager::Add(MessageCmd::OnPropsCountChangeView, this, &EffectViewManager::DealPropsChangeDes);
+}
+
+void EffectViewManager::CheckPlayBreakRecord() {
+    if (!_playBreakRecord) return;
+    BreakRecord();
+    _playBreakRecord = false;
+}
+
+void EffectViewManager::BreakRecord() {
+    const Data::Level::LevelDataManager* level = Data::Level::LevelDataManager::Instance;
+    const Config::ConfCommon* common = Config::ConfCommon::Get(0);
+    if (!level || !common || level->CurScore() < common->BestScoreShowScore) return;
+    PfxManager* pfx = PfxManager::Instance;
+    if (!pfx) return;
+    if (!UI::UIManager::Instance) {
+        Engine::Log::Warning("[EffectViewManager] no screen manager; the new-best effect is skipped");
+        return;
+    }
+    Engine::Transform* center = UI::UIManager::Instance->QueryTransform("GamePlayGridCenter");
+    if (!center) return;  // the screen manager logged the missing name
+    const Engine::Vector3 at = center->position();
+    const Data::Game::GameDataManager* game = Data::Game::GameDataManager::Instance;
+    // After a combo the banner plays first.
+    const float delay = game && game->Combos() >= 2 ? 1.0f : 0.0f;
+    _breakRecordInfo = PfxInfoFactory::Pop(*PfxDefine::GetPath(PfxType::BestScore), Engine::Vector3(at.x, at.y, 0.0f),
+                                           Engine::Vector3(), pfx->PlayParent(), 2.5f, delay, -1.0f, nullptr, true,
+                                           false, false, true, true, Engine::Ease::Linear);
+    pfx->ShowEffect(_breakRecordInfo, nullptr, false);
 }
 
 void EffectViewManager::AddPropsChangeDes(const PropsChangeDes& des) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/math/Vector3.h"
+#include "presentation/effects/PfxInfo.h"
 #include "presentation/effects/PropsChangeDes.h"
 #include "presentation/effects/PropsChangeReason.h"
 
@@ -31,6 +32,17 @@ public:
     // the head has this reason; otherwise logs and keeps the queue.
     void DealPropsChangeDes(PropsChangeReason reason);
 
+    // The new-best effect is due: the score sets it when a game first passes the best score.
+    void SetPlayBreakRecord(bool flag) { _playBreakRecord = flag; }
+    bool playBreakRecord() const { return _playBreakRecord; }
+    // At a round's end: plays the new-best effect when it is due, and clears the flag either way.
+    void CheckPlayBreakRecord();
+    // Shows the new-best effect over the board's centre (1 s later after a combo of 2 or more); nothing while
+    // the score is below the configured showing score.
+    void BreakRecord();
+    // The new-best effect's request last shown (empty before), for tests.
+    const PfxInfoRef& BreakRecordInfo() const { return _breakRecordInfo; }
+
     // Waiting changes, for the pages that show a count before its release and for tests.
     const std::deque<PropsChangeDes>& PropsChangeQueue() const { return _propsChangeQueue; }
     const std::deque<PropsChangeDes>& BlockPropsChange() const { return _blockPropsChange; }
@@ -38,6 +50,8 @@ public:
 private:
     std::deque<PropsChangeDes> _propsChangeQueue;
     std::deque<PropsChangeDes> _blockPropsChange;
+    bool _playBreakRecord = false;
+    PfxInfoRef _breakRecordInfo;
 
     static inline std::unique_ptr<EffectViewManager> _owned;
 };

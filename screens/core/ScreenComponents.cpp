@@ -32,6 +32,7 @@
 #include "screens/core/BaseUI.h"
 #include "screens/core/Loading.h"
 #include "screens/core/UIButtonSound.h"
+#include "screens/pages/ChestView.h"
 #include "screens/core/WidgetExtensions.h"
 
 namespace UI {
@@ -74,6 +75,7 @@ void ScreenComponents::Register() {
     Engine::ComponentRegistry::Register<GamePfxUI>("GamePfxUI");
     Engine::ComponentRegistry::Register<Loading>("Loading");
     Engine::ComponentRegistry::Register<UIButtonSound>("UIButtonSound");
+    Engine::ComponentRegistry::Register<MainPanel::ChestView>("ChestView");
 }
 
 }  // namespace UI

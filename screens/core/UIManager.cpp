@@ -9,6 +9,7 @@
 #include "screens/bindings/GameBestUI.h"
 #include "screens/bindings/GameDebugUI.h"
 #include "screens/bindings/GameFailUI.h"
+#include "presentation/effects/GamePfxPage.h"
 #include "screens/bindings/GamePfxUI.h"
 #include "screens/bindings/GamePlayUI.h"
 #include "screens/bindings/GameShopUI.h"
@@ -32,6 +33,8 @@
 #include "screens/bindings/SettingsUI.h"
 #include "screens/bindings/TopPanelUI.h"
 #include "screens/core/ScreenComponents.h"
+#include "screens/pages/GamePlayPage.h"
+#include "screens/pages/MainPanelPage.h"
 
 namespace UI {
 namespace {
@@ -55,13 +58,13 @@ void UIManager::OnDestroy() {
 void UIManager::LoadInfo() {
     AddInfo({UIType::GameFail, UILayer::Dialog, PageClass("GameFailPage"),
              Core::UIBindingClass::Of<GameFailUI>("GameFailUI"), UIPolicy::Default});
-    AddInfo({UIType::GamePlay, UILayer::Background, PageClass("GamePlayPage"),
+    AddInfo({UIType::GamePlay, UILayer::Background, Core::UIPageClass::Of<GamePlay::GamePlayPage>("GamePlayPage"),
              Core::UIBindingClass::Of<GamePlayUI>("GamePlayUI"), UIPolicy::Default});
-    AddInfo({UIType::PlayPfx, UILayer::PlayEffect, PageClass("GamePfxPage"),
+    AddInfo({UIType::PlayPfx, UILayer::PlayEffect, Core::UIPageClass::Of<Pfx::GamePfxPage>("GamePfxPage"),
              Core::UIBindingClass::Of<GamePfxUI>("GamePfxUI"), UIPolicy::Default});
-    AddInfo({UIType::EffectPfx, UILayer::Effect, PageClass("GamePfxPage"),
+    AddInfo({UIType::EffectPfx, UILayer::Effect, Core::UIPageClass::Of<Pfx::GamePfxPage>("GamePfxPage"),
              Core::UIBindingClass::Of<GamePfxUI>("GamePfxUI"), UIPolicy::Default});
-    AddInfo({UIType::MainPanel, UILayer::Panel, PageClass("MainPanelPage"),
+    AddInfo({UIType::MainPanel, UILayer::Panel, Core::UIPageClass::Of<MainPanel::MainPanelPage>("MainPanelPage"),
              Core::UIBindingClass::Of<MainPanelUI>("MainPanelUI"), UIPolicy::Default});
     AddInfo({UIType::PropsPreview, UILayer::Dialog, PageClass("PropsPreviewPage"),
              Core::UIBindingClass::Of<PropsPreviewUI>("PropsPreviewUI"), UIPolicy::Default});

@@ -276,6 +276,8 @@ TEST_F(ConfigTool, CheckNamesTheBrokenRule) {
          "levelchest row 2 Props[0]: prop item 7 does not exist in propsitem"},
         {"a level chest before the chest unlocks", [](ConfigBuilder& c) { c.Set("levelchest", 1, "Level", 5); },
          "levelchest row 1 Level: must be above 6"},
+        {"a star chest without a target (its bar would divide by zero)",
+         [](ConfigBuilder& c) { c.Set("starchest", 2, "Star", 0); }, "starchest row 2 Star: must be positive"},
         {"a missing hint row", [](ConfigBuilder& c) { c.RemoveRow("hint", 9); }, "hint: row 9 is missing"},
         {"a missing sound", [](ConfigBuilder& c) { c.RemoveRow("sound", 124); }, "sound: row 124 is missing (sound NewFloor)"},
         {"a table left out", [](ConfigBuilder& c) { c.RemoveTable("music"); }, "music: missing from the asset"},

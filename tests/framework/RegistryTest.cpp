@@ -155,6 +155,7 @@ TEST_F(GameFixtureTest, StartUpCreatesTheManagersInOrderAndReleaseLeavesNothing)
                                                "Data::Task::TaskDataManager",
                                                "Data::Random::RandomDataManager",
                                                "Pfx::EffectViewManager",
+                                               "Pfx::PfxManager",
                                                "Sound::VibrateManager",
                                                "Logic::Guide::GuideManager",
                                                "Logic::Play::PlayManager",

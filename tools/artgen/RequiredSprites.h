@@ -52,7 +52,7 @@ inline std::vector<std::string> RequiredSprites(std::string_view atlas) {
         // the board tiles, the high-fill warning, the fill-error tip and effect particles.
         for (const char* n : {"elem_shadow", "elem_affect", "elem_crossBomb", "elem_countBlock", "tile_cell",
                               "tile_frame", "tile_high", "tile_low", "tile_spike", "highfill_glow", "highfill_tip",
-                              "tip_fillError", "pfx_spark", "pfx_glow", "pfx_ring", "pfx_star", "pfx_shard"}) {
+                              "tip_fillError", "pfx_spark", "pfx_glow", "pfx_ring", "pfx_star", "pfx_shard", "pfx_banner", "pfx_arrow", "pfx_finger", "pfx_bubble"}) {
             names.emplace_back(n);
         }
     } else if (atlas == "Common") {
@@ -64,6 +64,12 @@ inline std::vector<std::string> RequiredSprites(std::string_view atlas) {
               "icon_ad", "icon_check", "icon_lock", "icon_gift", "icon_chest", "btn_green", "btn_blue",
               "btn_orange", "btn_red", "btn_gray", "panel_light", "panel_dark", "toggle_on", "toggle_off",
               "bar_bg", "bar_fill", "dot", "white"}) {
+            names.emplace_back(n);
+        }
+        // Parts of the play page and the main panel: slot plates and shadows, glows, the bomb-star gauge,
+        // count and plus badges, the best-score cup and the chest's pointer.
+        for (const char* n : {"slot_plate", "slot_shadow", "glow_soft", "star_slot", "badge_red", "icon_plus",
+                              "icon_trophy", "icon_pointer"}) {
             names.emplace_back(n);
         }
     } else if (atlas == "Store") {
