@@ -3,6 +3,8 @@
 #include "control/data/AnalyzeDataManager.h"
 #include "engine/Log.h"
 #include "engine/core/Time.h"
+#include "presentation/effects/AnimPfxInfo.h"
+#include "presentation/effects/PfxManager.h"
 #include "puzzle/engine/PlayViews.h"
 #include "puzzle/model/CellData.h"
 #include "puzzle/model/PlayDataFactory.h"
@@ -25,6 +27,18 @@ void UseDyeCmd::Init(const std::vector<Data::Play::ElementData*>& elems) {
     }
     if (_elems.empty()) return;
     const Data::Play::ElementData& source = *_elems.front();
+    // The brush in the source's colour; without the effect runtime or the source's view the full duration runs.
+    if (Pfx::PfxManager* pfx = Pfx::PfxManager::Instance) {
+        if (Board::ElementView* view = PlayViews::Element(_elems.front().get())) {
+            Pfx::AnimPfxInfo info;
+            info.PfxType = Pfx::PfxType::PropsDye;
+            info.AnimName = AnimName(source.Color);
+            info.OriginPos = view->transform()->position();
+            info.EndEvent = std::make_shared<const std::function<void()>>(
+                Guard(this, [](UseDyeCmd* self) { self->OnAnimEnd(); }));
+            pfx->ShowAnimPfx(info);
+        }
+    }
     const int32_t round = Data::Analyze::AnalyzeDataManager::Instance
                               ? Data::Analyze::AnalyzeDataManager::Instance->Data().GameRound
                               : 0;

@@ -2,6 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "puzzle/engine/PlayManager.h"
+#include "presentation/effects/AnimPfxInfo.h"
+#include "presentation/effects/PfxManager.h"
+#include "puzzle/engine/PlayViews.h"
 
 namespace Logic::Play {
 
@@ -10,7 +13,16 @@ void UseElimGroupCmd::Init(const std::vector<Data::Play::ElementData*>& elems, c
     for (Data::Play::ElementData* e : elems) {
         if (e) _elems.push_back(e->shared_from_this());
     }
-    // The animation over the board's centre belongs to the effect runtime; until then the full duration runs.
+    // Over the board's centre; without the effect runtime or a board the full duration runs.
+    Board::GridView* grid = PlayViews::Grid();
+    if (Pfx::PfxManager* pfx = Pfx::PfxManager::Instance; pfx && grid) {
+        Pfx::AnimPfxInfo info;
+        info.PfxType = Pfx::PfxType::PropsElimGroup;
+        info.OriginPos = {grid->CenterPos.x, grid->CenterPos.y, 0.0f};
+        info.EndEvent = std::make_shared<const std::function<void()>>(
+            Guard(this, [](UseElimGroupCmd* self) { self->OnAnimEnd(); }));
+        pfx->ShowAnimPfx(info);
+    }
 }
 
 void UseElimGroupCmd::OnUpdate() {

@@ -2,6 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "puzzle/engine/PlayManager.h"
+#include "presentation/effects/AnimPfxInfo.h"
+#include "presentation/effects/PfxManager.h"
+#include "puzzle/engine/PlayViews.h"
 
 namespace Logic::Play {
 
@@ -18,8 +21,16 @@ std::vector<Data::Play::ElementPtr> Keep(const std::vector<Data::Play::ElementDa
 
 void UseHammerCmd::Init(const std::vector<Data::Play::ElementData*>& elems) {
     _elems = Keep(elems);
-    // The hammer's animation belongs to the effect runtime; until it is there the command keeps its full
-    // duration, and an end event reaches it through OnAnimEnd.
+    // Without the effect runtime or the element's view the command keeps its full duration.
+    Board::ElementView* view = _elems.empty() ? nullptr : PlayViews::Element(_elems.front().get());
+    if (Pfx::PfxManager* pfx = Pfx::PfxManager::Instance; pfx && view) {
+        Pfx::AnimPfxInfo info;
+        info.PfxType = Pfx::PfxType::PropsHammer;
+        info.OriginPos = view->transform()->position();
+        info.EndEvent = std::make_shared<const std::function<void()>>(
+            Guard(this, [](UseHammerCmd* self) { self->OnAnimEnd(); }));
+        pfx->ShowAnimPfx(info);
+    }
 }
 
 void UseHammerCmd::OnUpdate() {

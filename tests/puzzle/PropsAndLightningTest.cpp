@@ -18,6 +18,7 @@
 #include "presentation/board/BlockView.h"
 #include "presentation/board/GridView.h"
 #include "presentation/board/PlayViewManager.h"
+#include "presentation/effects/PfxManager.h"
 #include "puzzle/engine/CostStarsCmd.h"
 #include "puzzle/engine/EliminateColorCmd.h"
 #include "puzzle/engine/EliminateLightningCmd.h"
@@ -221,6 +222,22 @@ TEST_F(PropsTest, AnEndEventFinishesThePropOnTheNextFrame) {
     EXPECT_FALSE(hammer->IsDone);
     W().Step();
     EXPECT_TRUE(hammer->IsDone) << "the frame after the end event";
+}
+
+TEST_F(PropsViewTest, WithTheEffectRuntimeTheHammerPlaysItsAnimationAndStillEndsItsTurn) {
+    ::Engine::GameObject* root = ::Engine::GameObject::Create("Effects");
+    root->AddComponent<Pfx::PfxManager>();
+    Board({"R B . . . . . ."});
+    for (ElementData* e : W().Grid().GetElements([](ElementData*) { return true; })) Grid().AddElement(e);
+    ASSERT_TRUE(W().Play().FindForHammer({0, 0}));
+    W().Play().UseHammer();
+    auto hammer = Queued<Logic::Play::UseHammerCmd>();
+    ASSERT_TRUE(hammer);
+    const int32_t frames = FramesUntilDone(hammer);
+    EXPECT_LE(frames * TurnWorld::kFrame, Logic::Play::UseHammerCmd::AnimDuration + 3 * TurnWorld::kFrame);
+    W().RunTurn();
+    EXPECT_EQ(W().Board().back(), ". B . . . . . .");
+    EXPECT_EQ(Grid().ElementViewCount(), 1u);
 }
 
 class CountingTest : public PropsTest {
