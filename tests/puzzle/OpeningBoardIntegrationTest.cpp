@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -63,13 +65,18 @@ protected:
         W().RunTurn();
         EXPECT_FALSE(W().Play().IsGameEnd) << "revived";
         EXPECT_GT(PlayUntilLost(run, 5), 0) << "the revived game plays on";
-        // The player restarts mid-game.
+        // The player restarts mid-game: the turn engine clears and asks for a new game, which the controller
+        // starts at once; its opening board rises in a turn of its own.
+        // The played game (the new one's seed is drawn afresh, so it is left out of the comparison).
+        run.hash = W().Hash(false);
         W().Play().SwitchState(RoundState::Replay);
         W().RunTurn();
+        EXPECT_FALSE(W().Play().IsGameEnd) << "the controller started the new game";
+        W().RunTurn();
+        W().Step(30);
         run.viewsMatched = run.viewsMatched && ViewsMatchModel();
         run.messages = W().MessageNames();
         run.board = W().Board();
-        run.hash = W().Hash(false);
         return run;
     }
 };
@@ -81,15 +88,24 @@ TEST_F(OpeningBoardIntegrationTest, OpenLoseReviveReplayGivesTheSameTurnsWithAnd
     int32_t ends = 0;
     for (const std::string& m : headless.messages) ends += m == "OnPlayGameEnd" ? 1 : 0;
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(headless.messages.back(), "OnPlayReplay(-1)");
     EXPECT_EQ(headless.messages.front(), "OnPlayRoundEnd") << "the opening turn";
-    EXPECT_EQ(headless.board, std::vector<std::string>(10, ". . . . . . . .")) << "the restart cleared the board";
+    // One replay request, then the controller's new game: its opening turn ends the run.
+    const auto replay = std::find(headless.messages.begin(), headless.messages.end(), "OnPlayReplay(-1)");
+    ASSERT_NE(replay, headless.messages.end());
+    EXPECT_EQ(std::count(headless.messages.begin(), headless.messages.end(), "OnPlayReplay(-1)"), 1);
+    // The controller hears the request first and starts the new game (its floor message comes before the
+    // request's own log line); the new game's opening turn follows.
+    ASSERT_NE(replay, headless.messages.begin());
+    EXPECT_EQ(*(replay - 1), "OnFloorNumChange");
+    EXPECT_EQ(std::vector<std::string>(replay + 1, headless.messages.end()), std::vector<std::string>{"OnPlayRoundEnd"})
+        << "the new game's opening turn follows the request";
+    EXPECT_NE(headless.board, std::vector<std::string>(10, ". . . . . . . .")) << "the new game's board has risen";
 
     const Run viewed = Play(true);
     EXPECT_TRUE(viewed.viewsMatched) << "every element has its view and no other view is left";
     EXPECT_EQ(viewed.messages, headless.messages);
     EXPECT_EQ(viewed.hash, headless.hash);
-    EXPECT_EQ(Board::PlayViewManager::Instance->GridView->ElementViewCount(), 0u);
+    EXPECT_TRUE(ViewsMatchModel()) << "the new game's board has its views and none of the old one is left";
 }
 
 }  // namespace

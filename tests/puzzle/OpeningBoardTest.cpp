@@ -9,6 +9,7 @@
 #include "control/data/AnalyzeDataManager.h"
 #include "control/data/GameDataManager.h"
 #include "control/data/LevelDataManager.h"
+#include "framework/message/Messager.h"
 #include "framework/store/GameData.h"
 #include "framework/store/StoreRoot.h"
 #include "presentation/board/BlockView.h"
@@ -36,6 +37,12 @@ using Logic::Play::RoundState;
 // panel blocks have Pos (-1, -1).
 class OpeningBoardTest : public TurnFixture {
 protected:
+    // The controller answers a replay request with a new game at once; tests of the turn engine's own handover
+    // take it out of the way.
+    static void DetachControllerReplay() {
+        Message::Messager::Remove<Message::MessageCmd::OnPlayReplay>(Logic::LogicManager::Instance,
+                                                                     &Logic::LogicManager::OnPlayReplay);
+    }
     struct BlockRow {
         int32_t id;
         int32_t x;
@@ -296,6 +303,8 @@ TEST_F(ReviveTest, ReviveOnTheClearedBoardPassesEveryRowQueuesOneEmptyEliminatio
 TEST_F(ReviveTest, ReplayWithTheSpikeDownRestartsInItsFirstUpdate) {
     LoseGame();
     ASSERT_FALSE(W().Play().IsSpikeOpen);
+    // The turn engine alone: the controller would start the new game as soon as it is asked for.
+    DetachControllerReplay();
     W().Play().SwitchState(RoundState::Replay);
     EXPECT_FALSE(W().Play().HasCmds());
     EXPECT_TRUE(W().Play().IsSpikeOpen);
@@ -310,6 +319,8 @@ TEST_F(OpeningBoardTest, ReplayMidGameClearsFirstThenReloadsThenAsksForANewGame)
     W().RunTurn();
     ASSERT_GT(ElementsOnBoard(), 0u);
     W().ClearMessages();
+    // The turn engine alone: the controller would start the new game as soon as it is asked for.
+    DetachControllerReplay();
     W().Play().SwitchState(RoundState::Replay);
     ASSERT_EQ(W().Play().QueuedCmds().size(), 1u);
     auto clear = std::dynamic_pointer_cast<Logic::Play::ClearGridCmd>(W().Play().QueuedCmds().front());
