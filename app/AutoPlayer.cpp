@@ -57,6 +57,12 @@ void AutoPlayer::Update() {
         return;
     }
     if (!logic.IsReady()) return;
+    if (!_readyLogged) {
+        // The first moment the player may place: a new game's opening board or a resumed turn has settled.
+        _readyLogged = true;
+        std::printf("autoplay: ready score %d\n", Score());
+        std::fflush(stdout);
+    }
     if (!PlaceLowest()) return;
     _scoreAtPlace = Score();
     _countedElim = false;

@@ -24,6 +24,7 @@ private:
     bool _turnRunning = false;
     bool _over = false;
     bool _termSent = false;
+    bool _readyLogged = false;
     int32_t _turns = 0;
     int32_t _elimTurns = 0;
     int32_t _scoreAtPlace = 0;

@@ -16,6 +16,7 @@
 #include "puzzle/engine/PlayViews.h"
 #include "screens/core/UIManager.h"
 #include "puzzle/model/PlayDataManager.h"
+#include "tutorial/GuideManager.h"
 
 namespace Logic::Play {
 
@@ -40,7 +41,11 @@ void EliminateColorCmd::Init(const Data::Play::CellSet& cells, int32_t comboTime
     _cells = cells;
     _delayTime = ElimColorWaitTime;
     _oldStars = Data::Game::GameDataManager::Instance->BombStars();
-    TryStart();
+    if (Guide::GuideManager::Instance && Guide::GuideManager::Instance->IsGuideEliminate) {
+        ShowGuide();
+    } else {
+        TryStart();
+    }
 
     const Config::ConfCommon* common = Config::ConfCommon::Get(0);
     if (!common || common->Vibrate.empty()) {
@@ -89,6 +94,28 @@ void EliminateColorCmd::TryStart() {
         _elements.push_back(elem);
     }
     if (analyze) analyze->AddElimRound(static_cast<int32_t>(blanks.Count()));
+}
+
+void EliminateColorCmd::ShowGuide() {
+    _isGuideWait = true;
+    ShowGuideNumber(0);
+}
+
+void EliminateColorCmd::ShowGuideNumber(size_t index) {
+    if (index < _cells.Count()) {
+        auto it = _cells.begin();
+        std::advance(it, static_cast<std::ptrdiff_t>(index));
+        if (Board::ElementView* view = PlayViews::Element(it->second->Element))
+            view->SetNumSprite(static_cast<int32_t>(index) + 1, true);
+        // The delays belong to the command: a reload cancels them, so the counting never reaches the next
+        // game's board through the reused cells.
+        Track(Engine::Delay(GuideNumberMs, Guard(this, [index](EliminateColorCmd* self) { self->ShowGuideNumber(index + 1); })));
+        return;
+    }
+    Track(Engine::Delay(GuideEndMs, Guard(this, [](EliminateColorCmd* self) {
+        self->TryStart();
+        self->_isGuideWait = false;
+    })));
 }
 
 void EliminateColorCmd::OnUpdate() {

@@ -28,9 +28,18 @@ public:
 
     // How many removals have been shown so far (tests).
     int32_t Sum() const { return _sum; }
+    // The drag tutorial is still numbering the group (the model still holds it).
+    bool IsGuideWait() const { return _isGuideWait; }
+
+    static constexpr int32_t GuideNumberMs = 150;
+    static constexpr int32_t GuideEndMs = 200;
 
 private:
     void TryStart();
+    // The drag tutorial numbers the group's cells one by one, then the model work runs.
+    void ShowGuide();
+    // Shows number index + 1 on the index-th cell, then waits for the next.
+    void ShowGuideNumber(size_t index);
     void PlayEliminateAnim(const Data::Play::ElementPtr& elem);
 
     // The eliminated elements are kept here until their removal has been shown.

@@ -9,6 +9,12 @@
 #include "framework/message/Messager.h"
 #include "framework/random/RandomDefine.h"
 #include "puzzle/engine/EliminateColorCmd.h"
+#include "puzzle/engine/EliminateLightningCmd.h"
+#include "puzzle/engine/FillGridCmd.h"
+#include "puzzle/engine/UseDyeCmd.h"
+#include "puzzle/engine/UseElimGroupCmd.h"
+#include "puzzle/engine/UseHammerCmd.h"
+#include "control/data/PropsDataManager.h"
 #include "control/data/GameDataManager.h"
 #include "puzzle/engine/PlayViews.h"
 #include "puzzle/engine/states/AutoMoveState.h"
@@ -20,6 +26,7 @@
 #include "puzzle/engine/states/InfoState.h"
 #include "puzzle/engine/states/LoadItemState.h"
 #include "puzzle/engine/states/ReplayState.h"
+#include "puzzle/engine/states/ReviveState.h"
 #include "puzzle/engine/states/RoundEndState.h"
 #include "puzzle/model/BlockGenerator.h"
 #include "puzzle/model/PlayDataDefine.h"
@@ -46,6 +53,7 @@ void PlayManager::Release() {
     if (!g_owned) return;
     Message::Messager::Remove(Message::MessageCmd::OnUpdate, g_owned.get(), &PlayManager::OnUpdate);
     g_owned->ReloadCmds();
+    g_owned->StopBombFlights();
     Instance = nullptr;
     g_owned.reset();
     _combos.clear();
@@ -63,8 +71,9 @@ PlayManager::PlayManager() {
     _stateMap.emplace_back(RoundState::BombStar, std::make_unique<BombStarState>());
     _stateMap.emplace_back(RoundState::Info, std::make_unique<InfoState>());
     _stateMap.emplace_back(RoundState::GameEnd, std::make_unique<GameEndState>());
-    _stateMap.emplace_back(RoundState::RoundEnd, std::make_unique<RoundEndState>());
+    _stateMap.emplace_back(RoundState::Revive, std::make_unique<ReviveState>());
     _stateMap.emplace_back(RoundState::Replay, std::make_unique<ReplayState>());
+    _stateMap.emplace_back(RoundState::RoundEnd, std::make_unique<RoundEndState>());
 }
 
 PlayManager::~PlayManager() = default;
@@ -83,6 +92,7 @@ void PlayManager::Reload() {
     SwitchState(RoundState::None);
     ReloadCmds();
     ReloadSplitBlock();
+    StopBombFlights();
     if (PlayDataManager::Instance) PlayDataManager::Instance->Reload();
     if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->Reload();
 }
@@ -102,12 +112,15 @@ void PlayManager::Save(bool isSkip) {
 void PlayManager::NewGame(const Config::ConfLevelUp* conf, bool isInitGrid, int32_t initGridIndex) {
     IsGameEnd = false;
     PlayDataManager::Instance->LoadLevelConfig(conf);
-    if (isInitGrid) {
-        // The opening board comes with its own command; until then a new game starts on an empty board.
-        Engine::Log::Warning("[PlayManager] opening board " + std::to_string(initGridIndex) +
-                             " is not built here; the game starts on an empty board");
+    if (!isInitGrid) {
+        FullUpBlockPanel();
+        return;
     }
-    FullUpBlockPanel();
+    // The opening board deals the panel itself; the turn that follows settles and matches it.
+    auto cmd = std::make_shared<FillGridCmd>();
+    cmd->Init(initGridIndex, -1, true, true, true);
+    AddCmd(cmd);
+    SwitchState(RoundState::Idle);
 }
 
 void PlayManager::NewGameForGuide(const Config::ConfLevelUp* conf) {
@@ -285,6 +298,101 @@ void PlayManager::GenerateManyBlock(bool hasStar, int32_t num, int32_t scoreBest
             PlayViews::AddBlockView(_listGenerate[static_cast<size_t>(i)].get());
         }
     }
+}
+
+bool PlayManager::IsSelectForProps(const Data::Play::CellPos& pos) const {
+    if (IsGameEnd || IsRunning) return false;
+    const Data::Play::CellData* cell = PlayDataManager::Instance->GridData->GetCellAt(pos.X, pos.Y);
+    return cell && cell->Element;
+}
+
+bool PlayManager::FindForHammer(const Data::Play::CellPos& pos) {
+    const auto& elems = PlayDataManager::Instance->GetHammerData(pos);
+    if (elems.empty()) return false;
+    ShowSelectEffect(elems);
+    return true;
+}
+
+bool PlayManager::FindForDye(const Data::Play::CellPos& pos, int32_t count) {
+    const auto& elems = PlayDataManager::Instance->GetDyeData(pos, count);
+    if (elems.empty()) return false;
+    ShowSelectEffect(elems);
+    return true;
+}
+
+bool PlayManager::FindForElimGroup(const Data::Play::CellPos& pos) {
+    const auto& elems = PlayDataManager::Instance->GetElimGroupData(pos);
+    if (elems.empty()) return false;
+    ShowSelectEffect(elems);
+    return true;
+}
+
+void PlayManager::ShowSelectEffect(const std::vector<Data::Play::ElementData*>& elems) {
+    if (Board::GridView* grid = PlayViews::Grid()) {
+        grid->HideSelectEffect();
+        grid->ShowSelectEffect(elems);
+    }
+}
+
+namespace {
+// A prop used without a selection would act on nothing; the controller only uses one after a find.
+bool HasSelection(const char* prop) {
+    if (!PlayDataManager::Instance->PropsElems.empty()) return true;
+    Engine::Log::Warning(std::string("[PlayManager] ") + prop + " used without a selection; nothing happens");
+    return false;
+}
+}  // namespace
+
+void PlayManager::UseHammer() {
+    if (!HasSelection("Hammer")) return;
+    auto cmd = std::make_shared<UseHammerCmd>();
+    cmd->Init(PlayDataManager::Instance->PropsElems);
+    AddCmd(cmd);
+    SwitchState(RoundState::Idle);
+}
+
+void PlayManager::UseDye(const Data::Play::CellPos& pos) {
+    (void)pos;
+    if (!HasSelection("Dye")) return;
+    auto cmd = std::make_shared<UseDyeCmd>();
+    cmd->Init(PlayDataManager::Instance->PropsElems);
+    AddCmd(cmd);
+    SwitchState(RoundState::Idle);
+}
+
+void PlayManager::UseElimGroup() {
+    if (!HasSelection("ElimGroup")) return;
+    auto cmd = std::make_shared<UseElimGroupCmd>();
+    const Data::Play::CellPos pos =
+        Data::Props::PropsDataManager::Instance ? Data::Props::PropsDataManager::Instance->SelectPos : Data::Play::CellPos{-1, -1};
+    cmd->Init(PlayDataManager::Instance->PropsElems, pos);
+    AddCmd(cmd);
+    SwitchState(RoundState::Idle);
+}
+
+void PlayManager::EliminateLightning(const Data::Play::CellSet& cells) {
+    auto cmd = std::make_shared<EliminateLightningCmd>();
+    cmd->Init(cells);
+    AddCmd(cmd);
+}
+
+void PlayManager::TrackBombFlight(Engine::Component* host, Engine::RoutineHandle handle) {
+    _bombFlights.push_back({Engine::Ref<Engine::Component>(host), handle});
+}
+
+void PlayManager::BombFlightEnded() {
+    if (!_bombFlights.empty()) _bombFlights.erase(_bombFlights.begin());
+}
+
+void PlayManager::StopBombFlights() {
+    if (_bombFlights.empty()) return;
+    std::vector<BombFlight> flights;
+    flights.swap(_bombFlights);
+    for (const BombFlight& flight : flights) {
+        if (Engine::Component* host = flight.host.Get()) host->StopRoutine(flight.handle);
+    }
+    // The stopped flights never reach their unlock: the next game must not start with drags refused.
+    if (LogicManager::Instance) LogicManager::Instance->SetOperateState(true, ForbidReason::StarFly);
 }
 
 int32_t PlayManager::GetCombo() const { return Data::Game::GameDataManager::Instance->Combos(); }

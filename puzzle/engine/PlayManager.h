@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "puzzle/engine/BasePlayCmd.h"
 #include "puzzle/engine/IState.h"
 #include "puzzle/engine/RoundState.h"
@@ -56,7 +59,8 @@ public:
     void SetGameEnd(bool isEnd) { IsGameEnd = isEnd; }
 
     // ---- starting a game ----
-    // Without an opening board only: the panel is filled at once.
+    // Without an opening board the panel is filled at once; with one, the opening board's command builds the
+    // board and the panel and a turn settles it.
     void NewGame(const Config::ConfLevelUp* conf, bool isInitGrid, int32_t initGridIndex);
     void NewGameForGuide(const Config::ConfLevelUp* conf);
     bool CanRestore() const;
@@ -86,6 +90,28 @@ public:
     void SetCloseGenerate(bool isOn) { _isCloseGenerate = isOn; }
     void SetGenerateOn(bool flag) { _isCanGenerate = flag; }
 
+    // ---- props (the controller aims and uses them between turns) ----
+    // Whether the cell holds an element a prop may aim at: never during a turn or after the game's end, nor
+    // off the board.
+    bool IsSelectForProps(const Data::Play::CellPos& pos) const;
+    // Each search fills the facade's selection list and shows the selection; false when it found nothing.
+    bool FindForHammer(const Data::Play::CellPos& pos);
+    bool FindForDye(const Data::Play::CellPos& pos, int32_t count);
+    bool FindForElimGroup(const Data::Play::CellPos& pos);
+    void ShowSelectEffect(const std::vector<Data::Play::ElementData*>& elems);
+    // Each use starts a turn with the prop's command on the last selection.
+    void UseHammer();
+    void UseDye(const Data::Play::CellPos& pos);
+    void UseElimGroup();
+
+    // ---- bomb flights (run on the root object, outside the command lists) ----
+    // Remembers a started flight so that a reload can stop it; flights end in the order they started.
+    void TrackBombFlight(Engine::Component* host, Engine::RoutineHandle handle);
+    void BombFlightEnded();
+    size_t BombFlights() const { return _bombFlights.size(); }
+    // Stops every running flight and lifts the StarFly lock they hold.
+    void StopBombFlights();
+
     // ---- combo bookkeeping (the count lives in the saved game record) ----
     int32_t GetCombo() const;
     void AddCombo();
@@ -95,6 +121,8 @@ public:
     // ---- elimination bookkeeping ----
     void EliminateCombo(const Data::Play::CellSet& combo, bool bomb);
     void EliminateElements(const std::vector<Data::Play::ElementData*>& elems);
+    // Queues the lightning command for the cells (the LoadItem state's own set, which it empties later).
+    void EliminateLightning(const Data::Play::CellSet& cells);
     void AddSplitBlock(const Data::Play::CellSet& cells);
     void SplitBlock();
     void ReloadSplitBlock() { _splitBlocks.clear(); }
@@ -106,11 +134,16 @@ private:
     RoundState _roundState = RoundState::None;
     IState* _curState = nullptr;
     // One object per reachable state, created in this order: Idle, AutoMove, Eliminate, LoadItem, GoUp,
-    // BombStar, Info, GameEnd, RoundEnd (Revive and Replay come with the revive and restart sequences).
+    // BombStar, Info, GameEnd, Revive, Replay, RoundEnd.
     std::vector<std::pair<RoundState, std::unique_ptr<IState>>> _stateMap;
     std::vector<Data::Play::BlockPtr> _listGenerate;
     std::vector<PlayCmdPtr> _addCmds;
     std::vector<PlayCmdPtr> _updateCmds;
+    struct BombFlight {
+        Engine::Ref<Engine::Component> host;
+        Engine::RoutineHandle handle;
+    };
+    std::vector<BombFlight> _bombFlights;
     // Insertion-ordered, each block once.
     std::vector<Data::Play::BlockPtr> _splitBlocks;
 };

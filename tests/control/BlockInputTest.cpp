@@ -30,6 +30,7 @@ protected:
         Engine::Screen::SetSize(540, 960);
         Launch();
         Logic().StartGame(true, Logic::StartGameFrom::HomePage, 4711);
+        ASSERT_TRUE(WaitReady()) << "the opening board has risen";
         StepFrames(30);
         views = Board::PlayViewManager::Instance;
         ASSERT_NE(views, nullptr);

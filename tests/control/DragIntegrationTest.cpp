@@ -29,6 +29,7 @@ protected:
         Engine::Screen::SetSize(540, 960);
         Launch();
         Logic().StartGame(true, Logic::StartGameFrom::HomePage, 777);
+        ASSERT_TRUE(WaitReady()) << "the opening board has risen";
         StepFrames(30);  // the dealt blocks grow into their slots
         views = Board::PlayViewManager::Instance;
         ASSERT_NE(views, nullptr);

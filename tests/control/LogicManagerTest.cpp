@@ -76,6 +76,7 @@ TEST_F(LogicManagerTest, OutGameSpansReloadToTheNextStartGame) {
 TEST_F(LogicManagerTest, ARefusedBlockHoldsBlockMoveFor150Ms) {
     Launch();
     Logic().StartGame(true, StartGameFrom::HomePage, 11);
+    ASSERT_TRUE(WaitReady()) << "the opening board has risen";
     Data::Play::BlockData* block = Model().BlockPanel->Get(Slot::Middle);
     ASSERT_NE(block, nullptr);
     // Off the board: the fill test fails.
@@ -93,6 +94,7 @@ TEST_F(LogicManagerTest, ARefusedBlockHoldsBlockMoveFor150Ms) {
 TEST_F(LogicManagerTest, PlacementIsRefusedSilentlyWhileATurnRunsOrWhenForced) {
     Launch();
     Logic().StartGame(true, StartGameFrom::HomePage, 12);
+    ASSERT_TRUE(WaitReady()) << "the opening board has risen";
     auto anyBlock = [] {
         for (Slot slot : {Slot::Middle, Slot::Left, Slot::Right}) {
             if (Data::Play::BlockData* b = Model().BlockPanel->Get(slot)) return b;
@@ -128,9 +130,11 @@ TEST_F(LogicManagerTest, PlacementIsRefusedSilentlyWhileATurnRunsOrWhenForced) {
 TEST_F(LogicManagerTest, APlacedBlockScoresItsElementsAndStartsATurn) {
     Launch();
     Logic().StartGame(true, StartGameFrom::HomePage, 13);
+    ASSERT_TRUE(WaitReady()) << "the opening board has risen";
     Data::Play::BlockData* block = Model().BlockPanel->Get(Slot::Middle);
     ASSERT_NE(block, nullptr);
     const int32_t elements = static_cast<int32_t>(block->Elements.size());
+    const int32_t before = Level().CurScore();
     Counter<Message::MessageCmd::OnScoreChange> scores;
     const int32_t x = 0;
     const int32_t y = Model().GridData->YSpan - 1;
@@ -138,7 +142,7 @@ TEST_F(LogicManagerTest, APlacedBlockScoresItsElementsAndStartsATurn) {
     Logic().FillBlock(*block, x, y, false);
     EXPECT_TRUE(Play().IsRunning);
     EXPECT_EQ(Model().BlockPanel->Get(Slot::Middle), nullptr);
-    EXPECT_EQ(Level().CurScore(), elements * Config::ConfCommon::Get(0)->PlaceElementScore);
+    EXPECT_EQ(Level().CurScore(), before + elements * Config::ConfCommon::Get(0)->PlaceElementScore);
     EXPECT_GE(scores.count, 1);
     RunTurn();
     EXPECT_FALSE(Play().IsRunning);
@@ -193,14 +197,22 @@ TEST_F(LogicManagerTest, ResumingRebuildsTheBoardAndDealsOnAsTheUninterruptedRun
 TEST_F(LogicManagerTest, ARestartNeverResumes) {
     Launch();
     Logic().StartGame(true, StartGameFrom::HomePage, 41);
+    ASSERT_TRUE(WaitReady());
+    // The board and the panel of the opening (the score line aside).
+    auto board = [] {
+        const std::string s = State();
+        return s.substr(0, s.rfind("score "));
+    };
+    const std::string opening = board();
     PlayPlacements(3);
     const std::string played = State();
     PauseAndEnd();
     Launch();
     ASSERT_TRUE(Play().CanRestore());
     Logic().StartGame(true, StartGameFrom::HomePage, 41);
+    ASSERT_TRUE(WaitReady());
     EXPECT_NE(State(), played);
-    EXPECT_EQ(Model().FillCount(), 0) << "a new game's board, not the saved one";
+    EXPECT_EQ(board(), opening) << "a new game's opening board, not the saved one";
 }
 
 TEST_F(LogicManagerTest, StartGameWithoutALevelRowLogsAndStartsNothing) {

@@ -74,9 +74,14 @@ TEST_F(QuitMidTurnIntegrationTest, SigtermDuringAnEliminationLosesNoPoints) {
     const int32_t turnEnd = turns[before.size()];
     EXPECT_LT(atSignal, turnEnd) << "the signal came before the turn had counted all its points";
 
-    // The restart resumes the saved game with the whole turn's points.
+    // The restart resumes the saved game with every point counted by the signal; the resumed turn counts the
+    // rest (a chain the opening board makes possible), so the player's first moment to place shows the whole
+    // turn's points.
     const std::string resumed = Run("stopped", {"--autoplay", "4242", "--frames", "300"});
-    EXPECT_EQ(ScoreOf(resumed, "start"), turnEnd) << resumed;
+    const int32_t atStart = ScoreOf(resumed, "start");
+    EXPECT_GE(atStart, atSignal) << resumed;
+    EXPECT_LE(atStart, turnEnd) << resumed;
+    EXPECT_EQ(ScoreOf(resumed, "ready"), turnEnd) << resumed;
 }
 
 }  // namespace

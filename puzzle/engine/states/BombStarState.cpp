@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "puzzle/engine/CostStarsCmd.h"
 #include "puzzle/engine/DeleteLightningFlagCmd.h"
 #include "puzzle/engine/PlayManager.h"
 
@@ -11,6 +12,8 @@ void BombStarState::Enter() {
     auto cmd = std::make_shared<DeleteLightningFlagCmd>();
     cmd->Init();
     PlayManager::Instance->AddCmd(cmd);
+    // Its work is done in Init and the flight runs on by itself: never queued.
+    std::make_shared<CostStarsCmd>()->Init();
 }
 
 void BombStarState::OnUpdate() {

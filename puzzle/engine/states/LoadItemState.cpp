@@ -21,9 +21,10 @@ void LoadItemState::Enter() {
     for (Data::Play::ElementData* e : flagged) {
         if (Data::Play::CellData* cell = model.GridData->GetCellAt(e->PosX, e->PosY)) _lightningSet.Add(cell->Pos(), cell);
     }
-    // Firing the lightning comes with the lightning command; until then the pass goes on to eliminate the
-    // groups (lightning elements in a group go with it like any other element), so every turn still ends.
-    PlayManager::Instance->SwitchState(RoundState::Eliminate);
+    // Lightning goes first: this pass eliminates no group, the board settles and is searched again.
+    const bool fired = !_lightningSet.Empty();
+    if (fired) PlayManager::Instance->EliminateLightning(_lightningSet);
+    PlayManager::Instance->SwitchState(fired ? RoundState::Idle : RoundState::Eliminate);
 }
 
 void LoadItemState::OnUpdate() {}

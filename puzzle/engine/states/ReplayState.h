@@ -4,8 +4,8 @@
 
 namespace Logic::Play {
 
-// The restart of a game: ends it, clears the board when the spike bar still stands (a restart in the middle of
-// a game), then reloads the engine and hands over to the game controller (OnPlayReplay with -1: a new seed).
+// A restart from any state: clears the board when the spike bar still stands, reloads the engine and asks the
+// game controller for a new game.
 class ReplayState : public IState {
 public:
     void Enter() override;
