@@ -17,7 +17,12 @@ int32_t Score() { return Data::Level::LevelDataManager::Instance->CurScore(); }
 }  // namespace
 
 void AutoPlayer::Update() {
-    if (!GameManager::Instance || !GameManager::Instance->HasInit() || !Logic::LogicManager::Instance) return;
+    if (!GameManager::Instance || !GameManager::Instance->HasInit() || !Logic::LogicManager::Instance) {
+        // The lesson counts as done before start-up ends, so that its forced entry starts no tutorial game.
+        if (!_started && Data::Guide::GuideDataManager::Instance)
+            Data::Guide::GuideDataManager::Instance->FinishDragGuide();
+        return;
+    }
     Logic::LogicManager& logic = *Logic::LogicManager::Instance;
     Logic::Play::PlayManager& play = *Logic::Play::PlayManager::Instance;
     if (!_started) {

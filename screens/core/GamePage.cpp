@@ -1,13 +1,15 @@
 #include "screens/core/GamePage.h"
 
+#include "control/controller/LogicManager.h"
 #include "platform/game/AnalyzeMgr.h"
 
 namespace UI {
 
 void GamePage::Prepare(const PageArgs& args) {
     BasePage::Prepare(args);
-    // Ending a drag in progress belongs to the game controller; until it is part of the build there is no drag
-    // to end.
+    // A page over the board ends a block drag in progress and sends the block home; pages built without the
+    // controller (tests) have no drag to end.
+    if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->DoUseBlockOnDragEnd(nullptr, true);
     if (Platform::Analyze::AnalyzeMgr::Inst)
         Platform::Analyze::AnalyzeMgr::Inst->OpenPage(static_cast<int32_t>(CreateInfo.UIType));
 }

@@ -1,6 +1,8 @@
 #include "screens/pages/GameEndPage.h"
 
+#include "control/controller/LogicManager.h"
 #include "control/data/LevelDataManager.h"
+#include "control/handlers/CommonHandler.h"
 #include "control/data/PropsDataManager.h"
 #include "engine/Log.h"
 #include "framework/util/LocaleExtension.h"
@@ -109,17 +111,20 @@ void GameEndPage::OnClickReset() {
     // A second click while the page slides out would start a second restart.
     if (IsClosing() || !UIManager::Instance) return;
     if (Platform::Analyze::AnalyzeMgr::Inst) Platform::Analyze::AnalyzeMgr::Inst->SendEndingEvent(0, true);
-    // Then the interstitial (source 0) and the game controller's restart from this page, once the advertisement
-    // manager and the controller are part of the build.
+    // The interstitial (source 0) comes here once the advertisement manager is part of the build.
+    if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->GameReplay(Logic::StartGameFrom::GameFailPage);
     UIManager::Instance->ClosePage(CreateInfo.UIType);
 }
 
 void GameEndPage::OnMainPage() {
     if (IsClosing() || !UIManager::Instance) return;
     if (Platform::Analyze::AnalyzeMgr::Inst) Platform::Analyze::AnalyzeMgr::Inst->SendEndingEvent(0, true);
-    // The controller's save and the interstitial (source 2) come before the turn engine's reload, the
-    // controller's reload and the game's final bookkeeping after it, once those operations are part of the build.
+    if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->Save();
+    // The interstitial (source 2) comes here once the advertisement manager is part of the build.
     if (Logic::Play::PlayManager::Instance) Logic::Play::PlayManager::Instance->Reload();
+    if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->Reload();
+    // The game's final bookkeeping starts from the level record.
+    if (Data::Level::LevelDataManager::Instance) Logic::CommonHandler::DoGameEnd();
     UIManager::Instance->OpenPage(UIType::HomePanel);
     UIManager::Instance->ClosePage(CreateInfo.UIType);
 }

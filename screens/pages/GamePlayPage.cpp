@@ -1,5 +1,6 @@
 #include "screens/pages/GamePlayPage.h"
 
+#include "control/controller/LogicManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -153,18 +154,20 @@ void GamePlayPage::OnElimHintShow() {
 void GamePlayPage::OnHolderHintShow() {
     Remove(_holderFingerPfx, nullptr, true);
     if (!_ui) return;
-    // The finger would fight a drag in progress; the game controller is not part of this build yet, so no drag
-    // is reported and the finger always shows.
-    const Data::Play::BlockPanelData* panel =
-        Data::Play::PlayDataManager::Instance ? Data::Play::PlayDataManager::Instance->BlockPanel.get() : nullptr;
-    Engine::Vector3 from = WorldOf(_ui->UseBlockTrans);
-    if (panel && panel->PreBlockCanUse()) {
-        from = WorldOf(_ui->PreviewBlockTrans);
-    } else if (panel && panel->NextBlockCanUse()) {
-        from = WorldOf(_ui->NewBlockTrans);
+    // The finger would fight a drag in progress: during a drag only the arrow shows.
+    const bool dragging = Logic::LogicManager::Instance && Logic::LogicManager::Instance->Dragging();
+    if (!dragging) {
+        const Data::Play::BlockPanelData* panel =
+            Data::Play::PlayDataManager::Instance ? Data::Play::PlayDataManager::Instance->BlockPanel.get() : nullptr;
+        Engine::Vector3 from = WorldOf(_ui->UseBlockTrans);
+        if (panel && panel->PreBlockCanUse()) {
+            from = WorldOf(_ui->PreviewBlockTrans);
+        } else if (panel && panel->NextBlockCanUse()) {
+            from = WorldOf(_ui->NewBlockTrans);
+        }
+        _holderFingerPfx = MakeHint(PfxPath(Pfx::PfxType::FingerPfx), from, WorldOf(_ui->HolderBlockTrans));
+        ShowPfx(_holderFingerPfx, nullptr, true);
     }
-    _holderFingerPfx = MakeHint(PfxPath(Pfx::PfxType::FingerPfx), from, WorldOf(_ui->HolderBlockTrans));
-    ShowPfx(_holderFingerPfx, nullptr, true);
     Remove(_holderArrowPfx, nullptr, true);
     _holderArrowPfx = MakeHint(PfxPath(Pfx::PfxType::ArrowPfx), WorldOf(_ui->HolderTextTrans) + Engine::Vector3{0, 1, 0}, {});
     ShowPfx(_holderArrowPfx, nullptr, true);

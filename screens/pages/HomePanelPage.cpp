@@ -60,9 +60,11 @@ void HomePanelPage::RemoveEvent() {
 void HomePanelPage::OnClickPlayBtn() {
     if (UIManager::Instance) UIManager::Instance->ClosePage(UIType::HomePanel);
     if (_isStartGame) {
-        // The play timer runs from here; the controller's StartGame (a saved game resumes, else a new one with a
-        // new seed) follows it once it is part of the controller.
-        if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->TimerStart();
+        // A saved game in progress resumes when there is one, otherwise a new one starts with a new seed.
+        if (Logic::LogicManager::Instance) {
+            Logic::LogicManager::Instance->TimerStart();
+            Logic::LogicManager::Instance->StartGame(false, Logic::StartGameFrom::HomePage, -1);
+        }
     }
     // Resume mode re-arms the board's hint timer, and both modes ask for an interstitial (source 1), once the
     // board's hint call and the advertisement manager are part of the build.
@@ -74,7 +76,9 @@ void HomePanelPage::OnForceEnterGame() {
     if (UIManager::Instance) UIManager::Instance->ClosePage(UIType::HomePanel);
     if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->TimerStart();
     if (Data::Timer::TimerDataManager::Instance) Data::Timer::TimerDataManager::Instance->StartLvTimer();
-    // The controller's StartGame follows once it is part of the controller. No advertisement on this road.
+    // No advertisement on this road.
+    if (Logic::LogicManager::Instance)
+        Logic::LogicManager::Instance->StartGame(false, Logic::StartGameFrom::HomePage, -1);
 }
 
 void HomePanelPage::PlayPanelAnim() {

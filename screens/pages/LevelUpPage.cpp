@@ -1,5 +1,6 @@
 #include "screens/pages/LevelUpPage.h"
 
+#include "control/controller/LogicManager.h"
 #include "control/data/LevelDataManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Time.h"
@@ -35,8 +36,8 @@ void LevelUpPage::Prepare(const UI::PageArgs& args) {
         _delayTime = board->GetLength(board->clipName()) + CloseDelayExtra;
     }
     if (_ui->CloseBtnButton) _ui->CloseBtnButton->SetEnabled(false);
-    // A block drag in progress ends here through the game controller once it is part of the build (the page
-    // base's preparation does the same).
+    // Any block drag ends here and its block goes home (the page base's preparation does the same).
+    if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->DoUseBlockOnDragEnd(nullptr, true);
     _timer = 0.0f;
 }
 

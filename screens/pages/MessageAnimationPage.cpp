@@ -39,9 +39,11 @@ void MessageAnimationPage::Prepare(const UI::PageArgs& args) {
                                  "\" has no animation; its picture stays still");
     }
     if (_ui->PanelAnimation) _ui->PanelAnimation->Play();
-    // A block drag in progress ends here once the controller has its drag operations. Input stays locked
-    // until the dialog has finished closing.
-    if (Logic::LogicManager::Instance) Logic::LogicManager::Instance->SetOperateState(false, Logic::Play::ForbidReason::UIOpen);
+    // A block drag in progress ends here, and input stays locked until the dialog has finished closing.
+    if (Logic::LogicManager::Instance) {
+        Logic::LogicManager::Instance->DoUseBlockOnDragEnd(nullptr, true);
+        Logic::LogicManager::Instance->SetOperateState(false, Logic::Play::ForbidReason::UIOpen);
+    }
 }
 
 void MessageAnimationPage::InAnimComplete() {

@@ -40,7 +40,7 @@ TEST(PropsRunIntegrationTest, FreshDataFolderSavesTheConfiguredInitialPropCounts
     EXPECT_EQ(props.at("CoinCount"), init[4]);
     EXPECT_EQ(props.at("StarUnlock"), false);
     EXPECT_TRUE(saved.at("Shop").at("Gifts").is_array());
-    EXPECT_EQ(saved.at("Analyze").at("GameCount"), 0);
+    EXPECT_EQ(saved.at("Analyze").at("GameCount"), 1) << "a fresh install is sent into its first game";
 
     std::error_code ec;
     fs::remove_all(dir, ec);

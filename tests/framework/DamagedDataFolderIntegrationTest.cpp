@@ -220,7 +220,10 @@ TEST_F(DamagedDataFolderIntegrationTest, RunsWithTheWrongKeyLoseNothing) {
             const std::string err = child.Stderr();
             EXPECT_NE(err.find("both copies were unreadable"), std::string::npos) << err;
             EXPECT_NE(err.find("BLOCKPUZZLE_STORE_KEY"), std::string::npos) << err;
-            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            // One error line; the game that starts afterwards may add its own warnings.
+            size_t errors = 0;
+            for (size_t at = err.find("[error]"); at != std::string::npos; at = err.find("[error]", at + 1)) ++errors;
+            EXPECT_EQ(errors, 1u) << err;
         }
     }
     ::unsetenv("BLOCKPUZZLE_STORE_KEY");

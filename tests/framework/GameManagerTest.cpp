@@ -114,9 +114,10 @@ TEST_F(GameManagerTest, RunsTheStepsInOrderOnePerFrameWithASecondBeforeTheLast) 
     EXPECT_EQ(Sound::SoundManager::Instance->gameObject(), gm->gameObject());
     EXPECT_FALSE(Sound::SoundManager::Instance->IsMute);
     EXPECT_NE(Sound::VibrateManager::Instance, nullptr);
-    // The turn engine and the game controller come with step 12; no game is in progress yet.
+    // The turn engine and the game controller come with step 12; a fresh install never did the drag lesson, so
+    // the forced entry has started its game.
     ASSERT_NE(Logic::Play::PlayManager::Instance, nullptr);
-    EXPECT_TRUE(Logic::Play::PlayManager::Instance->IsGameEnd);
+    EXPECT_FALSE(Logic::Play::PlayManager::Instance->IsGameEnd);
     EXPECT_FALSE(Logic::Play::PlayManager::Instance->IsRunning);
     ASSERT_NE(Logic::LogicManager::Instance, nullptr);
     EXPECT_EQ(Logic::LogicManager::Instance->gameObject(), gm->gameObject());

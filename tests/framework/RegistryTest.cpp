@@ -105,7 +105,7 @@ class GameFixtureTest : public GameFixture {
 protected:
     // Deals one block from a started game and returns its group id.
     int32_t DealOne() {
-        StartGame();
+        StartGame(600, true);
         auto* model = Data::Play::PlayDataManager::Instance;
         EXPECT_NE(model, nullptr);
         if (!model) return -1;
