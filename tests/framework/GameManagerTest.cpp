@@ -118,6 +118,8 @@ TEST_F(GameManagerTest, RunsTheStepsInOrderOnePerFrameWithASecondBeforeTheLast) 
     // the forced entry has started its game.
     ASSERT_NE(Logic::Play::PlayManager::Instance, nullptr);
     EXPECT_FALSE(Logic::Play::PlayManager::Instance->IsGameEnd);
+    // Its opening board rises and settles as the game's first turn, then the turn engine waits for the player.
+    StepFrames(600);
     EXPECT_FALSE(Logic::Play::PlayManager::Instance->IsRunning);
     ASSERT_NE(Logic::LogicManager::Instance, nullptr);
     EXPECT_EQ(Logic::LogicManager::Instance->gameObject(), gm->gameObject());

@@ -398,8 +398,17 @@ int Runner::Run() {
     camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     camera->AddComponent<Engine::Camera>();
     camera->AddComponent<Utils::TapListener>();
+    if (!_o.Tutorial) {
+        // Done before start-up's last step, so that no forced tutorial entry starts a game (on a clock seed)
+        // before the bot's first game.
+        GameManager::OnStep = [](int32_t step, int64_t) {
+            if (step == 13 && Data::Guide::GuideDataManager::Instance)
+                Data::Guide::GuideDataManager::Instance->FinishDragGuide();
+        };
+    }
     auto* gm = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     for (int64_t i = 0; i < 6000 && !gm->HasInit() && GameManager::ExitCode == 0; ++i) Step();
+    GameManager::OnStep = nullptr;
     if (!gm->HasInit() || !Logic::LogicManager::Instance || !Logic::Play::PlayManager::Instance) {
         std::fprintf(stderr, "autoplay: the start-up did not finish\n");
         return 1;
