@@ -51,35 +51,24 @@ inline bool ReadFinite(const Json& j, float& out, std::string& err) {
     return true;
 }
 
-// One plain value: a bool, a 32-bit integer, a finite float, a text, a vector or a colour.
-template <class V>
-bool ReadValue(const Json& j, V& out, std::string& err) {
-    if constexpr (std::is_same_v<V, bool>) {
-        return JsonRead::Bool(j, out, err);
-    } else if constexpr (std::is_same_v<V, int32_t>) {
+// One plain value as the template reader reads a field, with integers held to 32 bits and floats finite.
+template <class T, class V>
+bool ReadValue(const Json& j, V& out, const TemplateContext& ctx, std::string& err) {
+    if constexpr (std::is_same_v<V, int32_t>) {
         return JsonRead::Int32(j, out, err);
     } else if constexpr (std::is_same_v<V, float>) {
         return ReadFinite(j, out, err);
-    } else if constexpr (std::is_same_v<V, std::string>) {
-        return JsonRead::String(j, out, err);
-    } else if constexpr (std::is_same_v<V, Vector2>) {
-        return JsonRead::Vec2(j, out, err);
-    } else if constexpr (std::is_same_v<V, Vector3>) {
-        return JsonRead::Vec3(j, out, err);
-    } else if constexpr (std::is_same_v<V, Color>) {
-        return JsonRead::Colour(j, out, err);
     } else {
-        static_assert(sizeof(V) == 0, "no plain reading rule for this setter's type");
-        return false;
+        return FieldBinder<T>::Read(j, out, ctx, err);
     }
 }
 
 template <class T, class R, class P>
 auto Set(R (T::*set)(P)) {
     using V = std::remove_cvref_t<P>;
-    return [set](T& o, const Json& j, const TemplateContext&, std::string& err) {
+    return [set](T& o, const Json& j, const TemplateContext& ctx, std::string& err) {
         V v{};
-        if (!ReadValue(j, v, err)) return false;
+        if (!ReadValue<T>(j, v, ctx, err)) return false;
         (o.*set)(std::move(v));
         return true;
     };
@@ -90,9 +79,9 @@ template <class T, class R, class P>
 auto SetIn(R (T::*set)(P), std::remove_cvref_t<P> lo, std::remove_cvref_t<P> hi) {
     using V = std::remove_cvref_t<P>;
     static_assert(std::is_arithmetic_v<V>, "a range needs a number");
-    return [set, lo, hi](T& o, const Json& j, const TemplateContext&, std::string& err) {
+    return [set, lo, hi](T& o, const Json& j, const TemplateContext& ctx, std::string& err) {
         V v{};
-        if (!ReadValue(j, v, err)) return false;
+        if (!ReadValue<T>(j, v, ctx, err)) return false;
         if (v < lo || v > hi) {
             err = "value " + std::to_string(v) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi);
             return false;
