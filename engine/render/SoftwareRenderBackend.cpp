@@ -110,6 +110,52 @@ SoftwareRenderBackend::Premultiplied& SoftwareRenderBackend::PremultipliedOf(con
     return p;
 }
 
+namespace {
+
+// The screen pixels a quad may cover and the texels it may sample.
+struct QuadSpan {
+    Vector2 c0, e1, e2;  // first corner; edges along the source's rows and down its columns
+    float det = 0;
+    int32_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;      // pixels whose centre (x + 0.5) lies inside, clipped
+    int32_t sx0 = 0, sy0 = 0, sx1 = 0, sy1 = 0;  // texel bounds of the source rectangle
+};
+
+// False when the quad is degenerate or covers no pixel of a w × h surface.
+bool SpanOf(const QuadCommand& q, const Texture* tex, int32_t w, int32_t h, QuadSpan& out) {
+    out.c0 = q.Corners[0];
+    out.e1 = q.Corners[1] - out.c0;
+    out.e2 = q.Corners[3] - out.c0;
+    out.det = out.e1.x * out.e2.y - out.e1.y * out.e2.x;
+    if (std::fabs(out.det) < 1e-9f) return false;
+    float minX = out.c0.x, maxX = out.c0.x, minY = out.c0.y, maxY = out.c0.y;
+    for (const Vector2& c : q.Corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    if (q.Clipped) {
+        minX = std::max(minX, q.Clip.xMin());
+        maxX = std::min(maxX, q.Clip.xMax());
+        minY = std::max(minY, q.Clip.yMin());
+        maxY = std::min(maxY, q.Clip.yMax());
+    }
+    out.x0 = std::max(0, static_cast<int32_t>(std::ceil(minX - 0.5f)));
+    out.x1 = std::min(w - 1, static_cast<int32_t>(std::ceil(maxX - 0.5f)) - 1);
+    out.y0 = std::max(0, static_cast<int32_t>(std::ceil(minY - 0.5f)));
+    out.y1 = std::min(h - 1, static_cast<int32_t>(std::ceil(maxY - 0.5f)) - 1);
+    if (out.x0 > out.x1 || out.y0 > out.y1) return false;
+    if (tex) {
+        out.sx0 = std::clamp(static_cast<int32_t>(std::floor(q.Source.xMin())), 0, tex->width() - 1);
+        out.sy0 = std::clamp(static_cast<int32_t>(std::floor(q.Source.yMin())), 0, tex->height() - 1);
+        out.sx1 = std::clamp(static_cast<int32_t>(std::ceil(q.Source.xMax())) - 1, out.sx0, tex->width() - 1);
+        out.sy1 = std::clamp(static_cast<int32_t>(std::ceil(q.Source.yMax())) - 1, out.sy0, tex->height() - 1);
+    }
+    return true;
+}
+
+}  // namespace
+
 void SoftwareRenderBackend::DrawQuad(const QuadCommand& q) {
     if (q.HoleCount > 0) {
         if (!_surface) return;
@@ -124,30 +170,9 @@ void SoftwareRenderBackend::DrawQuad(const QuadCommand& q) {
 }
 
 void SoftwareRenderBackend::DrawQuadFast(const QuadCommand& q) {
-    if (!_surface) return;
-    const Vector2 c0 = q.Corners[0];
-    const Vector2 e1 = q.Corners[1] - c0;
-    const Vector2 e2 = q.Corners[3] - c0;
-    const float det = e1.x * e2.y - e1.y * e2.x;
-    if (std::fabs(det) < 1e-9f) return;
-    float minX = c0.x, maxX = c0.x, minY = c0.y, maxY = c0.y;
-    for (const Vector2& c : q.Corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    if (q.Clipped) {
-        minX = std::max(minX, q.Clip.xMin());
-        maxX = std::min(maxX, q.Clip.xMax());
-        minY = std::max(minY, q.Clip.yMin());
-        maxY = std::min(maxY, q.Clip.yMax());
-    }
-    const int32_t x0 = std::max(0, static_cast<int32_t>(std::ceil(minX - 0.5f)));
-    const int32_t x1 = std::min(_surface->w - 1, static_cast<int32_t>(std::ceil(maxX - 0.5f)) - 1);
-    const int32_t y0 = std::max(0, static_cast<int32_t>(std::ceil(minY - 0.5f)));
-    const int32_t y1 = std::min(_surface->h - 1, static_cast<int32_t>(std::ceil(maxY - 0.5f)) - 1);
-    if (x0 > x1 || y0 > y1) return;
+    QuadSpan span;
+    if (!_surface || !SpanOf(q, q.Image.get(), _surface->w, _surface->h, span)) return;
+    const auto& [c0, e1, e2, det, x0, x1, y0, y1, sx0, sy0, sx1, sy1] = span;
 
     // Tint as 0..256 factors on premultiplied values.
     const float ta = std::clamp(q.Tint.a, 0.0f, 1.0f);
@@ -157,13 +182,6 @@ void SoftwareRenderBackend::DrawQuadFast(const QuadCommand& q) {
 
     const Texture* tex = q.Image.get();
     Premultiplied* pm = tex ? &PremultipliedOf(*tex) : nullptr;
-    int32_t sx0 = 0, sy0 = 0, sx1 = 0, sy1 = 0;
-    if (tex) {
-        sx0 = std::clamp(static_cast<int32_t>(std::floor(q.Source.xMin())), 0, tex->width() - 1);
-        sy0 = std::clamp(static_cast<int32_t>(std::floor(q.Source.yMin())), 0, tex->height() - 1);
-        sx1 = std::clamp(static_cast<int32_t>(std::ceil(q.Source.xMax())) - 1, sx0, tex->width() - 1);
-        sy1 = std::clamp(static_cast<int32_t>(std::ceil(q.Source.yMax())) - 1, sy0, tex->height() - 1);
-    }
     const bool bilinear = tex && tex->filterMode() == FilterMode::Bilinear;
     const int32_t tw = tex ? tex->width() : 0;
     const uint8_t* texels = pm ? pm->Texels.data() : nullptr;
@@ -395,41 +413,11 @@ void SoftwareRenderBackend::DrawQuadFast(const QuadCommand& q) {
 }
 
 void SoftwareRenderBackend::DrawQuadExact(const QuadCommand& q) {
-    if (!_surface) return;
-    const Vector2 c0 = q.Corners[0];
-    const Vector2 e1 = q.Corners[1] - c0;  // along the source's rows
-    const Vector2 e2 = q.Corners[3] - c0;  // down the source's columns
-    const float det = e1.x * e2.y - e1.y * e2.x;
-    if (std::fabs(det) < 1e-9f) return;
-
-    float minX = c0.x, maxX = c0.x, minY = c0.y, maxY = c0.y;
-    for (const Vector2& c : q.Corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    if (q.Clipped) {
-        minX = std::max(minX, q.Clip.xMin());
-        maxX = std::min(maxX, q.Clip.xMax());
-        minY = std::max(minY, q.Clip.yMin());
-        maxY = std::min(maxY, q.Clip.yMax());
-    }
-    // Pixels whose centre (x + 0.5) lies in [min, max).
-    const int32_t x0 = std::max(0, static_cast<int32_t>(std::ceil(minX - 0.5f)));
-    const int32_t x1 = std::min(_surface->w - 1, static_cast<int32_t>(std::ceil(maxX - 0.5f)) - 1);
-    const int32_t y0 = std::max(0, static_cast<int32_t>(std::ceil(minY - 0.5f)));
-    const int32_t y1 = std::min(_surface->h - 1, static_cast<int32_t>(std::ceil(maxY - 0.5f)) - 1);
-    if (x0 > x1 || y0 > y1) return;
+    QuadSpan span;
+    if (!_surface || !SpanOf(q, q.Image.get(), _surface->w, _surface->h, span)) return;
+    const auto& [c0, e1, e2, det, x0, x1, y0, y1, sx0, sy0, sx1, sy1] = span;
 
     const Texture* tex = q.Image.get();
-    int32_t sx0 = 0, sy0 = 0, sx1 = 0, sy1 = 0;
-    if (tex) {
-        sx0 = std::clamp(static_cast<int32_t>(std::floor(q.Source.xMin())), 0, tex->width() - 1);
-        sy0 = std::clamp(static_cast<int32_t>(std::floor(q.Source.yMin())), 0, tex->height() - 1);
-        sx1 = std::clamp(static_cast<int32_t>(std::ceil(q.Source.xMax())) - 1, sx0, tex->width() - 1);
-        sy1 = std::clamp(static_cast<int32_t>(std::ceil(q.Source.yMax())) - 1, sy0, tex->height() - 1);
-    }
     const float gray = std::clamp(q.Gray, 0.0f, 1.0f);
     auto* rows = static_cast<uint8_t*>(_surface->pixels);
     for (int32_t y = y0; y <= y1; ++y) {

@@ -13,6 +13,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/template/AtlasCache.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/template/SetterFields.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UiComponents.h"
@@ -27,69 +28,16 @@ using Json = nlohmann::json;
 //  "material": "Gray"}
 void DescribeSpriteRenderer(FieldBinder<SpriteRenderer>& b) {
     using Ctx = const TemplateContext&;
-    b.Custom("sprite", [](SpriteRenderer& r, const Json& j, Ctx, std::string& err) {
-         if (j.is_null()) {
-             r.SetSprite(nullptr);
-             return true;
-         }
-         std::string ref;
-         if (!JsonRead::String(j, ref, err)) return false;
-         SpritePtr sprite = AtlasCache::FindSprite(ref, &err);
-         if (!sprite) return false;
-         r.SetSprite(sprite);
-         return true;
-     })
-        .Custom("color", [](SpriteRenderer& r, const Json& j, Ctx, std::string& err) {
-            Color c;
-            if (!JsonRead::Colour(j, c, err)) return false;
-            r.SetColor(c);
-            return true;
-        })
-        .Custom("sortingLayer", [](SpriteRenderer& r, const Json& j, Ctx, std::string& err) {
-            std::string name;
-            if (!JsonRead::String(j, name, err)) return false;
-            if (!SortingLayers::Contains(name)) {
-                err = "unknown sorting layer '" + name + "'";
-                return false;
-            }
-            r.SetSortingLayerName(name);
-            return true;
-        })
-        .Custom("sortingOrder", [](SpriteRenderer& r, const Json& j, Ctx, std::string& err) {
-            int32_t v = 0;
-            if (!JsonRead::Int32(j, v, err)) return false;
-            r.SetSortingOrder(v);
-            return true;
-        })
-        .Custom("flipX", [](SpriteRenderer& r, const Json& j, Ctx, std::string& err) {
-            bool v = false;
-            if (!JsonRead::Bool(j, v, err)) return false;
-            r.SetFlipX(v);
-            return true;
-        })
-        .Custom("flipY", [](SpriteRenderer& r, const Json& j, Ctx, std::string& err) {
-            bool v = false;
-            if (!JsonRead::Bool(j, v, err)) return false;
-            r.SetFlipY(v);
-            return true;
-        })
-        .Custom("drawMode", [](SpriteRenderer& r, const Json& j, Ctx, std::string& err) {
-            std::string mode;
-            if (!JsonRead::String(j, mode, err)) return false;
-            if (mode == "Simple") r.SetDrawMode(SpriteDrawMode::Simple);
-            else if (mode == "Sliced") r.SetDrawMode(SpriteDrawMode::Sliced);
-            else {
-                err = "drawMode is \"Simple\" or \"Sliced\", got \"" + mode + "\"";
-                return false;
-            }
-            return true;
-        })
-        .Custom("size", [](SpriteRenderer& r, const Json& j, Ctx, std::string& err) {
-            Vector2 v;
-            if (!JsonRead::Vec2(j, v, err)) return false;
-            r.SetSize(v);
-            return true;
-        })
+    static constexpr Fields::Name<SpriteDrawMode> drawModes[] = {{"Simple", SpriteDrawMode::Simple},
+                                                                 {"Sliced", SpriteDrawMode::Sliced}};
+    b.Custom("sprite", Fields::SetSprite(&SpriteRenderer::SetSprite))
+        .Custom("color", Fields::Set(&SpriteRenderer::SetColor))
+        .Custom("sortingLayer", Fields::SetSortingLayer(&SpriteRenderer::SetSortingLayerName))
+        .Custom("sortingOrder", Fields::Set(&SpriteRenderer::SetSortingOrder))
+        .Custom("flipX", Fields::Set(&SpriteRenderer::SetFlipX))
+        .Custom("flipY", Fields::Set(&SpriteRenderer::SetFlipY))
+        .Custom("drawMode", Fields::SetNamed(&SpriteRenderer::SetDrawMode, drawModes))
+        .Custom("size", Fields::Set(&SpriteRenderer::SetSize))
         .Custom("material", [](SpriteRenderer& r, const Json& j, Ctx, std::string& err) {
             std::string name;
             if (!JsonRead::String(j, name, err)) return false;
@@ -103,147 +51,34 @@ void DescribeSpriteRenderer(FieldBinder<SpriteRenderer>& b) {
         });
 }
 
-// A name out of a fixed list, for enumerations written as text.
-template <class E, size_t N>
-bool ReadName(const Json& j, const std::pair<const char*, E> (&names)[N], E& out, std::string& err) {
-    std::string name;
-    if (!JsonRead::String(j, name, err)) return false;
-    std::string known;
-    for (const auto& [n, value] : names) {
-        if (name == n) {
-            out = value;
-            return true;
-        }
-        known += known.empty() ? n : std::string(", ") + n;
-    }
-    err = "unknown value \"" + name + "\" (" + known + ")";
-    return false;
-}
-
 // {"type": "TextRenderer", "text": "+30", "fontSize": 48, "fontStyle": "Bold", "color": "#FFFFFF",
 //  "anchor": "MiddleCenter", "alignment": "Center", "lineSpacing": 1, "pixelsPerUnit": 100,
 //  "sortingLayer": "UI", "sortingOrder": 300}
 void DescribeTextRenderer(FieldBinder<TextRenderer>& b) {
-    using Ctx = const TemplateContext&;
-    b.Custom("text", [](TextRenderer& t, const Json& j, Ctx, std::string& err) {
-         std::string v;
-         if (!JsonRead::String(j, v, err)) return false;
-         t.SetText(std::move(v));
-         return true;
-     })
-        .Custom("fontSize", [](TextRenderer& t, const Json& j, Ctx, std::string& err) {
-            int64_t v = 0;
-            if (!JsonRead::Int(j, v, err)) return false;
-            if (v <= 0 || v > 1000) {
-                err = "fontSize " + std::to_string(v) + " is outside 1..1000";
-                return false;
-            }
-            t.SetFontSize(static_cast<int32_t>(v));
-            return true;
-        })
-        .Custom("fontStyle", [](TextRenderer& t, const Json& j, Ctx, std::string& err) {
-            static const std::pair<const char*, FontStyle> names[] = {{"Regular", FontStyle::Regular},
-                                                                      {"Bold", FontStyle::Bold}};
-            FontStyle v{};
-            if (!ReadName(j, names, v, err)) return false;
-            t.SetFontStyle(v);
-            return true;
-        })
-        .Custom("color", [](TextRenderer& t, const Json& j, Ctx, std::string& err) {
-            Color c;
-            if (!JsonRead::Colour(j, c, err)) return false;
-            t.SetColor(c);
-            return true;
-        })
-        .Custom("anchor", [](TextRenderer& t, const Json& j, Ctx, std::string& err) {
-            static const std::pair<const char*, TextAnchor> names[] = {
-                {"UpperLeft", TextAnchor::UpperLeft},   {"UpperCenter", TextAnchor::UpperCenter},
-                {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
-                {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-                {"LowerLeft", TextAnchor::LowerLeft},   {"LowerCenter", TextAnchor::LowerCenter},
-                {"LowerRight", TextAnchor::LowerRight}};
-            TextAnchor v{};
-            if (!ReadName(j, names, v, err)) return false;
-            t.SetAnchor(v);
-            return true;
-        })
-        .Custom("alignment", [](TextRenderer& t, const Json& j, Ctx, std::string& err) {
-            static const std::pair<const char*, TextAlignment> names[] = {
-                {"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}};
-            TextAlignment v{};
-            if (!ReadName(j, names, v, err)) return false;
-            t.SetAlignment(v);
-            return true;
-        })
-        .Custom("lineSpacing", [](TextRenderer& t, const Json& j, Ctx, std::string& err) {
-            float v = 0;
-            if (!JsonRead::Float(j, v, err)) return false;
-            t.SetLineSpacing(v);
-            return true;
-        })
-        .Custom("pixelsPerUnit", [](TextRenderer& t, const Json& j, Ctx, std::string& err) {
-            float v = 0;
-            if (!JsonRead::Float(j, v, err)) return false;
-            t.SetPixelsPerUnit(v);
-            return true;
-        })
-        .Custom("sortingLayer", [](TextRenderer& t, const Json& j, Ctx, std::string& err) {
-            std::string name;
-            if (!JsonRead::String(j, name, err)) return false;
-            if (!SortingLayers::Contains(name)) {
-                err = "unknown sorting layer '" + name + "'";
-                return false;
-            }
-            t.SetSortingLayerName(name);
-            return true;
-        })
-        .Custom("sortingOrder", [](TextRenderer& t, const Json& j, Ctx, std::string& err) {
-            int32_t v = 0;
-            if (!JsonRead::Int32(j, v, err)) return false;
-            t.SetSortingOrder(v);
-            return true;
-        });
+    static constexpr Fields::Name<TextAlignment> alignments[] = {
+        {"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}};
+    b.Custom("text", Fields::Set(&TextRenderer::SetText))
+        .Custom("fontSize", Fields::SetIn(&TextRenderer::SetFontSize, 1, 1000))
+        .Custom("fontStyle", Fields::SetNamed(&TextRenderer::SetFontStyle, Fields::FontStyleNames))
+        .Custom("color", Fields::Set(&TextRenderer::SetColor))
+        .Custom("anchor", Fields::SetNamed(&TextRenderer::SetAnchor, Fields::AnchorNames))
+        .Custom("alignment", Fields::SetNamed(&TextRenderer::SetAlignment, alignments))
+        .Custom("lineSpacing", Fields::Set(&TextRenderer::SetLineSpacing))
+        .Custom("pixelsPerUnit", Fields::Set(&TextRenderer::SetPixelsPerUnit))
+        .Custom("sortingLayer", Fields::SetSortingLayer(&TextRenderer::SetSortingLayerName))
+        .Custom("sortingOrder", Fields::Set(&TextRenderer::SetSortingOrder));
 }
 
 // {"type": "SpriteMask", "size": [8, 10]} or {"type": "SpriteMask", "sprite": "Common/white"}
 void DescribeSpriteMask(FieldBinder<SpriteMask>& b) {
-    using Ctx = const TemplateContext&;
-    b.Custom("size", [](SpriteMask& m, const Json& j, Ctx, std::string& err) {
-         Vector2 v;
-         if (!JsonRead::Vec2(j, v, err)) return false;
-         m.SetSize(v);
-         return true;
-     }).Custom("sprite", [](SpriteMask& m, const Json& j, Ctx, std::string& err) {
-        std::string ref;
-        if (!JsonRead::String(j, ref, err)) return false;
-        SpritePtr sprite = AtlasCache::FindSprite(ref, &err);
-        if (!sprite) return false;
-        m.SetSprite(sprite);
-        return true;
-    });
+    b.Custom("size", Fields::Set(&SpriteMask::SetSize)).Custom("sprite", Fields::SetSprite(&SpriteMask::SetSprite));
 }
 
 // {"type": "MaskHole", "shape": "Ellipse", "size": [3, 2]}: a window in the masks of its parent's subtree.
 void DescribeMaskHole(FieldBinder<MaskHole>& b) {
-    using Ctx = const TemplateContext&;
-    b.Custom("size", [](MaskHole& m, const Json& j, Ctx, std::string& err) {
-         Vector2 v;
-         if (!JsonRead::Vec2(j, v, err)) return false;
-         m.SetSize(v);
-         return true;
-     }).Custom("shape", [](MaskHole& m, const Json& j, Ctx, std::string& err) {
-        std::string name;
-        if (!JsonRead::String(j, name, err)) return false;
-        if (name == "Rectangle") {
-            m.SetShape(MaskHoleShape::Rectangle);
-        } else if (name == "Ellipse") {
-            m.SetShape(MaskHoleShape::Ellipse);
-        } else {
-            err = "unknown shape '" + name + "' (Rectangle or Ellipse)";
-            return false;
-        }
-        return true;
-    });
+    static constexpr Fields::Name<MaskHoleShape> shapes[] = {{"Rectangle", MaskHoleShape::Rectangle},
+                                                             {"Ellipse", MaskHoleShape::Ellipse}};
+    b.Custom("size", Fields::Set(&MaskHole::SetSize)).Custom("shape", Fields::SetNamed(&MaskHole::SetShape, shapes));
 }
 
 // {"type": "TweenAnimation", "animationType": "Fade", "toFloat": 0, "duration": 0.6, "ease": "InOutQuart",
@@ -284,9 +119,8 @@ void DescribeTweenAnimation(FieldBinder<TweenAnimation>& b) {
         })
         .Field("loops", &TweenAnimation::Loops)
         .Custom("loopType", [](TweenAnimation& a, const Json& j, Ctx, std::string& err) {
-            static const std::pair<const char*, LoopType> names[] = {{"Restart", LoopType::Restart},
-                                                                     {"Yoyo", LoopType::Yoyo}};
-            return ReadName(j, names, a.LoopKind, err);
+            static constexpr Fields::Name<LoopType> names[] = {{"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}};
+            return Fields::ReadName(j, names, a.LoopKind, err);
         })
         .Field("relative", &TweenAnimation::Relative)
         .Field("ignoreTimeScale", &TweenAnimation::IgnoreTimeScale)
@@ -296,41 +130,11 @@ void DescribeTweenAnimation(FieldBinder<TweenAnimation>& b) {
 // {"type": "BoxHitArea", "size": [3, 2.4], "offset": [0, 0], "sortingLayer": "UI", "sortingOrder": 200,
 //  "raycastTarget": true}
 void DescribeBoxHitArea(FieldBinder<BoxHitArea>& b) {
-    using Ctx = const TemplateContext&;
-    b.Custom("size", [](BoxHitArea& a, const Json& j, Ctx, std::string& err) {
-         Vector2 v;
-         if (!JsonRead::Vec2(j, v, err)) return false;
-         a.SetSize(v);
-         return true;
-     })
-        .Custom("offset", [](BoxHitArea& a, const Json& j, Ctx, std::string& err) {
-            Vector2 v;
-            if (!JsonRead::Vec2(j, v, err)) return false;
-            a.SetOffset(v);
-            return true;
-        })
-        .Custom("sortingLayer", [](BoxHitArea& a, const Json& j, Ctx, std::string& err) {
-            std::string name;
-            if (!JsonRead::String(j, name, err)) return false;
-            if (!SortingLayers::Contains(name)) {
-                err = "unknown sorting layer '" + name + "'";
-                return false;
-            }
-            a.SetSortingLayerName(name);
-            return true;
-        })
-        .Custom("sortingOrder", [](BoxHitArea& a, const Json& j, Ctx, std::string& err) {
-            int64_t v = 0;
-            if (!JsonRead::Int(j, v, err)) return false;
-            a.SetSortingOrder(static_cast<int32_t>(v));
-            return true;
-        })
-        .Custom("raycastTarget", [](BoxHitArea& a, const Json& j, Ctx, std::string& err) {
-            bool v = true;
-            if (!JsonRead::Bool(j, v, err)) return false;
-            a.SetRaycastTarget(v);
-            return true;
-        });
+    b.Custom("size", Fields::Set(&BoxHitArea::SetSize))
+        .Custom("offset", Fields::Set(&BoxHitArea::SetOffset))
+        .Custom("sortingLayer", Fields::SetSortingLayer(&BoxHitArea::SetSortingLayerName))
+        .Custom("sortingOrder", Fields::Set(&BoxHitArea::SetSortingOrder))
+        .Custom("raycastTarget", Fields::Set(&BoxHitArea::SetRaycastTarget));
 }
 
 }  // namespace

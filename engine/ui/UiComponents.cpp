@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/template/AtlasCache.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/template/SetterFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -32,31 +33,7 @@ namespace {
 
 using Json = nlohmann::json;
 using Ctx = const TemplateContext&;
-
-template <class E, size_t N>
-bool ReadEnum(const Json& j, const std::pair<const char*, E> (&names)[N], E& out, std::string& err) {
-    std::string name;
-    if (!JsonRead::String(j, name, err)) return false;
-    std::string known;
-    for (const auto& [n, value] : names) {
-        if (name == n) {
-            out = value;
-            return true;
-        }
-        known += known.empty() ? n : std::string(", ") + n;
-    }
-    err = "unknown value \"" + name + "\" (" + known + ")";
-    return false;
-}
-
-bool ReadFinite(const Json& j, float& out, std::string& err) {
-    if (!JsonRead::Float(j, out, err)) return false;
-    if (!std::isfinite(out)) {
-        err = "expected a finite number";
-        return false;
-    }
-    return true;
-}
+using Fields::ReadFinite;
 
 bool ApplyRect(Transform& transform, const Json& node, std::string& err) {
     auto* rt = dynamic_cast<RectTransform*>(&transform);
@@ -124,79 +101,23 @@ bool ApplyRect(Transform& transform, const Json& node, std::string& err) {
 
 template <class T>
 void DescribeGraphic(FieldBinder<T>& b) {
-    b.Custom("color", [](T& g, const Json& j, Ctx, std::string& err) {
-         Color c;
-         if (!JsonRead::Colour(j, c, err)) return false;
-         g.SetColor(c);
-         return true;
-     }).Custom("raycastTarget", [](T& g, const Json& j, Ctx, std::string& err) {
-        bool v = true;
-        if (!JsonRead::Bool(j, v, err)) return false;
-        g.SetRaycastTarget(v);
-        return true;
-    });
+    b.Custom("color", Fields::Set(&T::SetColor)).Custom("raycastTarget", Fields::Set(&T::SetRaycastTarget));
 }
 
 void DescribeImage(FieldBinder<Image>& b) {
+    static constexpr Fields::Name<Image::Type> types[] = {
+        {"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Filled", Image::Type::Filled}};
+    static constexpr Fields::Name<Image::FillMethod> fillMethods[] = {{"Horizontal", Image::FillMethod::Horizontal},
+                                                                      {"Vertical", Image::FillMethod::Vertical},
+                                                                      {"Radial360", Image::FillMethod::Radial360}};
     DescribeGraphic(b);
-    b.Custom("sprite", [](Image& i, const Json& j, Ctx, std::string& err) {
-         if (j.is_null()) {
-             i.SetSprite(nullptr);
-             return true;
-         }
-         std::string ref;
-         if (!JsonRead::String(j, ref, err)) return false;
-         SpritePtr sprite = AtlasCache::FindSprite(ref, &err);
-         if (!sprite) return false;
-         i.SetSprite(sprite);
-         return true;
-     })
-        .Custom("imageType", [](Image& i, const Json& j, Ctx, std::string& err) {
-            static const std::pair<const char*, Image::Type> names[] = {
-                {"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Filled", Image::Type::Filled}};
-            Image::Type v{};
-            if (!ReadEnum(j, names, v, err)) return false;
-            i.SetType(v);
-            return true;
-        })
-        .Custom("fillMethod", [](Image& i, const Json& j, Ctx, std::string& err) {
-            static const std::pair<const char*, Image::FillMethod> names[] = {
-                {"Horizontal", Image::FillMethod::Horizontal},
-                {"Vertical", Image::FillMethod::Vertical},
-                {"Radial360", Image::FillMethod::Radial360}};
-            Image::FillMethod v{};
-            if (!ReadEnum(j, names, v, err)) return false;
-            i.SetFillMethod(v);
-            return true;
-        })
-        .Custom("fillOrigin", [](Image& i, const Json& j, Ctx, std::string& err) {
-            int64_t v = 0;
-            if (!JsonRead::Int(j, v, err)) return false;
-            if (v < 0 || v > 3) {
-                err = "fillOrigin " + std::to_string(v) + " is outside 0..3";
-                return false;
-            }
-            i.SetFillOrigin(static_cast<int32_t>(v));
-            return true;
-        })
-        .Custom("fillAmount", [](Image& i, const Json& j, Ctx, std::string& err) {
-            float v = 0;
-            if (!ReadFinite(j, v, err)) return false;
-            i.SetFillAmount(v);
-            return true;
-        })
-        .Custom("fillClockwise", [](Image& i, const Json& j, Ctx, std::string& err) {
-            bool v = true;
-            if (!JsonRead::Bool(j, v, err)) return false;
-            i.SetFillClockwise(v);
-            return true;
-        })
-        .Custom("preserveAspect", [](Image& i, const Json& j, Ctx, std::string& err) {
-            bool v = false;
-            if (!JsonRead::Bool(j, v, err)) return false;
-            i.SetPreserveAspect(v);
-            return true;
-        })
+    b.Custom("sprite", Fields::SetSprite(&Image::SetSprite))
+        .Custom("imageType", Fields::SetNamed(&Image::SetType, types))
+        .Custom("fillMethod", Fields::SetNamed(&Image::SetFillMethod, fillMethods))
+        .Custom("fillOrigin", Fields::SetIn(&Image::SetFillOrigin, 0, 3))
+        .Custom("fillAmount", Fields::Set(&Image::SetFillAmount))
+        .Custom("fillClockwise", Fields::Set(&Image::SetFillClockwise))
+        .Custom("preserveAspect", Fields::Set(&Image::SetPreserveAspect))
         .Custom("nativeSize", [](Image& i, const Json& j, Ctx, std::string& err) {
             bool v = false;
             if (!JsonRead::Bool(j, v, err)) return false;
@@ -206,95 +127,28 @@ void DescribeImage(FieldBinder<Image>& b) {
 }
 
 void DescribeText(FieldBinder<Text>& b) {
+    static constexpr Fields::Name<HorizontalWrapMode> horizontal[] = {{"Wrap", HorizontalWrapMode::Wrap},
+                                                                      {"Overflow", HorizontalWrapMode::Overflow}};
+    static constexpr Fields::Name<VerticalWrapMode> vertical[] = {{"Truncate", VerticalWrapMode::Truncate},
+                                                                  {"Overflow", VerticalWrapMode::Overflow}};
     DescribeGraphic(b);
-    b.Custom("text", [](Text& t, const Json& j, Ctx, std::string& err) {
-         std::string v;
-         if (!JsonRead::String(j, v, err)) return false;
-         t.SetText(std::move(v));
-         return true;
-     })
-        .Custom("fontSize", [](Text& t, const Json& j, Ctx, std::string& err) {
-            int64_t v = 0;
-            if (!JsonRead::Int(j, v, err)) return false;
-            if (v <= 0 || v > 1000) {
-                err = "fontSize " + std::to_string(v) + " is outside 1..1000";
-                return false;
-            }
-            t.SetFontSize(static_cast<int32_t>(v));
-            return true;
-        })
-        .Custom("fontStyle", [](Text& t, const Json& j, Ctx, std::string& err) {
-            static const std::pair<const char*, FontStyle> names[] = {{"Regular", FontStyle::Regular},
-                                                                      {"Bold", FontStyle::Bold}};
-            FontStyle v{};
-            if (!ReadEnum(j, names, v, err)) return false;
-            t.SetFontStyle(v);
-            return true;
-        })
-        .Custom("alignment", [](Text& t, const Json& j, Ctx, std::string& err) {
-            static const std::pair<const char*, TextAnchor> names[] = {
-                {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
-                {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
-                {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-                {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
-                {"LowerRight", TextAnchor::LowerRight}};
-            TextAnchor v{};
-            if (!ReadEnum(j, names, v, err)) return false;
-            t.SetAlignment(v);
-            return true;
-        })
-        .Custom("horizontalOverflow", [](Text& t, const Json& j, Ctx, std::string& err) {
-            static const std::pair<const char*, HorizontalWrapMode> names[] = {
-                {"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}};
-            HorizontalWrapMode v{};
-            if (!ReadEnum(j, names, v, err)) return false;
-            t.SetHorizontalOverflow(v);
-            return true;
-        })
-        .Custom("verticalOverflow", [](Text& t, const Json& j, Ctx, std::string& err) {
-            static const std::pair<const char*, VerticalWrapMode> names[] = {
-                {"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}};
-            VerticalWrapMode v{};
-            if (!ReadEnum(j, names, v, err)) return false;
-            t.SetVerticalOverflow(v);
-            return true;
-        })
-        .Custom("lineSpacing", [](Text& t, const Json& j, Ctx, std::string& err) {
-            float v = 1;
-            if (!ReadFinite(j, v, err)) return false;
-            t.SetLineSpacing(v);
-            return true;
-        })
-        .Custom("richText", [](Text& t, const Json& j, Ctx, std::string& err) {
-            bool v = true;
-            if (!JsonRead::Bool(j, v, err)) return false;
-            t.SetSupportRichText(v);
-            return true;
-        });
+    b.Custom("text", Fields::Set(&Text::SetText))
+        .Custom("fontSize", Fields::SetIn(&Text::SetFontSize, 1, 1000))
+        .Custom("fontStyle", Fields::SetNamed(&Text::SetFontStyle, Fields::FontStyleNames))
+        .Custom("alignment", Fields::SetNamed(&Text::SetAlignment, Fields::AnchorNames))
+        .Custom("horizontalOverflow", Fields::SetNamed(&Text::SetHorizontalOverflow, horizontal))
+        .Custom("verticalOverflow", Fields::SetNamed(&Text::SetVerticalOverflow, vertical))
+        .Custom("lineSpacing", Fields::Set(&Text::SetLineSpacing))
+        .Custom("richText", Fields::Set(&Text::SetSupportRichText));
 }
 
 template <class T>
 void DescribeSelectable(FieldBinder<T>& b) {
-    b.Custom("interactable", [](T& s, const Json& j, Ctx, std::string& err) {
-         bool v = true;
-         if (!JsonRead::Bool(j, v, err)) return false;
-         s.SetInteractable(v);
-         return true;
-     })
-        .Custom("transition", [](T& s, const Json& j, Ctx, std::string& err) {
-            static const std::pair<const char*, Selectable::Transition> names[] = {
-                {"None", Selectable::Transition::None}, {"ColorTint", Selectable::Transition::ColorTint}};
-            Selectable::Transition v{};
-            if (!ReadEnum(j, names, v, err)) return false;
-            s.SetTransition(v);
-            return true;
-        })
-        .Custom("targetGraphic", [](T& s, const Json& j, Ctx ctx, std::string& err) {
-            Ref<Graphic> g;
-            if (!FieldBinder<T>::Read(j, g, ctx, err)) return false;
-            s.SetTargetGraphic(g.Get());
-            return true;
-        })
+    static constexpr Fields::Name<Selectable::Transition> transitions[] = {
+        {"None", Selectable::Transition::None}, {"ColorTint", Selectable::Transition::ColorTint}};
+    b.Custom("interactable", Fields::Set(&T::SetInteractable))
+        .Custom("transition", Fields::SetNamed(&T::SetTransition, transitions))
+        .Custom("targetGraphic", Fields::SetRef(&T::SetTargetGraphic))
         .Custom("colors", [](T& s, const Json& j, Ctx, std::string& err) {
             if (!j.is_object()) {
                 err = "colors must be an object";
@@ -330,42 +184,13 @@ void DescribeSelectable(FieldBinder<T>& b) {
 }
 
 void DescribeCanvas(FieldBinder<Canvas>& b) {
-    b.Custom("sortingLayer", [](Canvas& c, const Json& j, Ctx, std::string& err) {
-         std::string name;
-         if (!JsonRead::String(j, name, err)) return false;
-         if (!SortingLayers::Contains(name)) {
-             err = "unknown sorting layer '" + name + "'";
-             return false;
-         }
-         c.SetSortingLayerName(name);
-         return true;
-     })
-        .Custom("sortingOrder", [](Canvas& c, const Json& j, Ctx, std::string& err) {
-            int64_t v = 0;
-            if (!JsonRead::Int(j, v, err)) return false;
-            c.SetSortingOrder(static_cast<int32_t>(v));
-            return true;
-        })
-        .Custom("overrideSorting", [](Canvas& c, const Json& j, Ctx, std::string& err) {
-            bool v = false;
-            if (!JsonRead::Bool(j, v, err)) return false;
-            c.SetOverrideSorting(v);
-            return true;
-        })
-        .Custom("renderMode", [](Canvas& c, const Json& j, Ctx, std::string& err) {
-            static const std::pair<const char*, CanvasRenderMode> names[] = {
-                {"WorldSpace", CanvasRenderMode::WorldSpace}, {"ScreenSpaceCamera", CanvasRenderMode::ScreenSpaceCamera}};
-            CanvasRenderMode v{};
-            if (!ReadEnum(j, names, v, err)) return false;
-            c.SetRenderMode(v);
-            return true;
-        })
-        .Custom("planeDistance", [](Canvas& c, const Json& j, Ctx, std::string& err) {
-            float v = 0;
-            if (!ReadFinite(j, v, err)) return false;
-            c.SetPlaneDistance(v);
-            return true;
-        });
+    static constexpr Fields::Name<CanvasRenderMode> modes[] = {
+        {"WorldSpace", CanvasRenderMode::WorldSpace}, {"ScreenSpaceCamera", CanvasRenderMode::ScreenSpaceCamera}};
+    b.Custom("sortingLayer", Fields::SetSortingLayer(&Canvas::SetSortingLayerName))
+        .Custom("sortingOrder", Fields::Set(&Canvas::SetSortingOrder))
+        .Custom("overrideSorting", Fields::Set(&Canvas::SetOverrideSorting))
+        .Custom("renderMode", Fields::SetNamed(&Canvas::SetRenderMode, modes))
+        .Custom("planeDistance", Fields::Set(&Canvas::SetPlaneDistance));
 }
 
 void DescribeScaler(FieldBinder<CanvasScaler>& b) {
@@ -378,91 +203,14 @@ void DescribeScaler(FieldBinder<CanvasScaler>& b) {
          }
          s.SetReferenceResolution(v);
          return true;
-     }).Custom("matchWidthOrHeight", [](CanvasScaler& s, const Json& j, Ctx, std::string& err) {
-        float v = 0;
-        if (!ReadFinite(j, v, err)) return false;
-        if (v < 0 || v > 1) {
-            err = "matchWidthOrHeight is outside 0..1";
-            return false;
-        }
-        s.SetMatchWidthOrHeight(v);
-        return true;
-    });
+     }).Custom("matchWidthOrHeight", Fields::SetIn(&CanvasScaler::SetMatchWidthOrHeight, 0.0f, 1.0f));
 }
 
 void DescribeGroup(FieldBinder<CanvasGroup>& b) {
-    b.Custom("alpha", [](CanvasGroup& g, const Json& j, Ctx, std::string& err) {
-         float v = 1;
-         if (!ReadFinite(j, v, err)) return false;
-         g.SetAlpha(v);
-         return true;
-     })
-        .Custom("interactable", [](CanvasGroup& g, const Json& j, Ctx, std::string& err) {
-            bool v = true;
-            if (!JsonRead::Bool(j, v, err)) return false;
-            g.SetInteractable(v);
-            return true;
-        })
-        .Custom("blocksRaycasts", [](CanvasGroup& g, const Json& j, Ctx, std::string& err) {
-            bool v = true;
-            if (!JsonRead::Bool(j, v, err)) return false;
-            g.SetBlocksRaycasts(v);
-            return true;
-        })
-        .Custom("ignoreParentGroups", [](CanvasGroup& g, const Json& j, Ctx, std::string& err) {
-            bool v = false;
-            if (!JsonRead::Bool(j, v, err)) return false;
-            g.SetIgnoreParentGroups(v);
-            return true;
-        });
-}
-
-template <class T, class R>
-auto RefField(void (T::*set)(R*)) {
-    return [set](T& o, const Json& j, Ctx ctx, std::string& err) {
-        if (j.is_null()) {
-            (o.*set)(nullptr);
-            return true;
-        }
-        Ref<R> r;
-        if (!FieldBinder<T>::Read(j, r, ctx, err)) return false;
-        (o.*set)(r.Get());
-        return true;
-    };
-}
-
-template <class T>
-auto BoolField(void (T::*set)(bool)) {
-    return [set](T& o, const Json& j, Ctx, std::string& err) {
-        bool v = false;
-        if (!JsonRead::Bool(j, v, err)) return false;
-        (o.*set)(v);
-        return true;
-    };
-}
-
-template <class T>
-auto FloatField(void (T::*set)(float), float lo, float hi) {
-    return [set, lo, hi](T& o, const Json& j, Ctx, std::string& err) {
-        float v = 0;
-        if (!ReadFinite(j, v, err)) return false;
-        if (v < lo || v > hi) {
-            err = "value " + std::to_string(v) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi);
-            return false;
-        }
-        (o.*set)(v);
-        return true;
-    };
-}
-
-bool ReadAnchor(const Json& j, TextAnchor& v, std::string& err) {
-    static const std::pair<const char*, TextAnchor> names[] = {
-        {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
-        {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
-        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-        {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
-        {"LowerRight", TextAnchor::LowerRight}};
-    return ReadEnum(j, names, v, err);
+    b.Custom("alpha", Fields::Set(&CanvasGroup::SetAlpha))
+        .Custom("interactable", Fields::Set(&CanvasGroup::SetInteractable))
+        .Custom("blocksRaycasts", Fields::Set(&CanvasGroup::SetBlocksRaycasts))
+        .Custom("ignoreParentGroups", Fields::Set(&CanvasGroup::SetIgnoreParentGroups));
 }
 
 template <class T>
@@ -480,74 +228,54 @@ void DescribeLayoutGroup(FieldBinder<T>& b) {
                  g.SetPadding({v[0], v[1], v[2], v[3]});
                  return true;
              })
-        .Custom("spacing", FloatField<T>(&T::SetSpacing, -10000.0f, 10000.0f))
+        .Custom("spacing", Fields::SetIn(&T::SetSpacing, -10000.0f, 10000.0f))
         .Custom("childAlignment",
-                [](T& g, const Json& j, Ctx, std::string& err) {
-                    TextAnchor a{};
-                    if (!ReadAnchor(j, a, err)) return false;
-                    g.SetChildAlignment(a);
-                    return true;
-                })
-        .Custom("childControlWidth", BoolField<T>(&T::SetChildControlWidth))
-        .Custom("childControlHeight", BoolField<T>(&T::SetChildControlHeight))
-        .Custom("childForceExpandWidth", BoolField<T>(&T::SetChildForceExpandWidth))
-        .Custom("childForceExpandHeight", BoolField<T>(&T::SetChildForceExpandHeight));
+Fields::SetNamed(&T::SetChildAlignment, Fields::AnchorNames))
+        .Custom("childControlWidth", Fields::Set(&T::SetChildControlWidth))
+        .Custom("childControlHeight", Fields::Set(&T::SetChildControlHeight))
+        .Custom("childForceExpandWidth", Fields::Set(&T::SetChildForceExpandWidth))
+        .Custom("childForceExpandHeight", Fields::Set(&T::SetChildForceExpandHeight));
 }
 
 void DescribeToggle(FieldBinder<Toggle>& b) {
     DescribeSelectable(b);
-    b.Custom("isOn", BoolField<Toggle>(&Toggle::SetIsOnWithoutNotify))
-        .Custom("graphic", RefField<Toggle, Graphic>(&Toggle::SetGraphic))
-        .Custom("group", RefField<Toggle, ToggleGroup>(&Toggle::SetGroup));
+    b.Custom("isOn", Fields::Set(&Toggle::SetIsOnWithoutNotify))
+        .Custom("graphic", Fields::SetRef(&Toggle::SetGraphic))
+        .Custom("group", Fields::SetRef(&Toggle::SetGroup));
 }
 
 void DescribeScrollRect(FieldBinder<ScrollRect>& b) {
-    b.Custom("content", RefField<ScrollRect, RectTransform>(&ScrollRect::SetContent))
-        .Custom("viewport", RefField<ScrollRect, RectTransform>(&ScrollRect::SetViewport))
-        .Custom("horizontal", BoolField<ScrollRect>(&ScrollRect::SetHorizontal))
-        .Custom("vertical", BoolField<ScrollRect>(&ScrollRect::SetVertical))
-        .Custom("inertia", BoolField<ScrollRect>(&ScrollRect::SetInertia))
-        .Custom("decelerationRate", FloatField<ScrollRect>(&ScrollRect::SetDecelerationRate, 0.0f, 1.0f))
-        .Custom("scrollSensitivity", FloatField<ScrollRect>(&ScrollRect::SetScrollSensitivity, 0.0f, 10000.0f))
-        .Custom("movementType", [](ScrollRect& s, const Json& j, Ctx, std::string& err) {
-            static const std::pair<const char*, ScrollRect::MovementType> names[] = {
-                {"Unrestricted", ScrollRect::MovementType::Unrestricted},
-                {"Clamped", ScrollRect::MovementType::Clamped}};
-            ScrollRect::MovementType v{};
-            if (!ReadEnum(j, names, v, err)) return false;
-            s.SetMovementType(v);
-            return true;
-        });
+    static constexpr Fields::Name<ScrollRect::MovementType> movementTypes[] = {
+        {"Unrestricted", ScrollRect::MovementType::Unrestricted}, {"Clamped", ScrollRect::MovementType::Clamped}};
+    b.Custom("content", Fields::SetRef(&ScrollRect::SetContent))
+        .Custom("viewport", Fields::SetRef(&ScrollRect::SetViewport))
+        .Custom("horizontal", Fields::Set(&ScrollRect::SetHorizontal))
+        .Custom("vertical", Fields::Set(&ScrollRect::SetVertical))
+        .Custom("inertia", Fields::Set(&ScrollRect::SetInertia))
+        .Custom("decelerationRate", Fields::SetIn(&ScrollRect::SetDecelerationRate, 0.0f, 1.0f))
+        .Custom("scrollSensitivity", Fields::SetIn(&ScrollRect::SetScrollSensitivity, 0.0f, 10000.0f))
+        .Custom("movementType", Fields::SetNamed(&ScrollRect::SetMovementType, movementTypes));
 }
 
 void DescribeFitter(FieldBinder<ContentSizeFitter>& b) {
-    static const std::pair<const char*, ContentSizeFitter::FitMode> names[] = {
+    static constexpr Fields::Name<ContentSizeFitter::FitMode> modes[] = {
         {"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
         {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}};
-    b.Custom("horizontalFit", [](ContentSizeFitter& f, const Json& j, Ctx, std::string& err) {
-         ContentSizeFitter::FitMode v{};
-         if (!ReadEnum(j, names, v, err)) return false;
-         f.SetHorizontalFit(v);
-         return true;
-     }).Custom("verticalFit", [](ContentSizeFitter& f, const Json& j, Ctx, std::string& err) {
-        ContentSizeFitter::FitMode v{};
-        if (!ReadEnum(j, names, v, err)) return false;
-        f.SetVerticalFit(v);
-        return true;
-    });
+    b.Custom("horizontalFit", Fields::SetNamed(&ContentSizeFitter::SetHorizontalFit, modes))
+        .Custom("verticalFit", Fields::SetNamed(&ContentSizeFitter::SetVerticalFit, modes));
 }
 
 void DescribeLayoutElement(FieldBinder<LayoutElement>& b) {
-    b.Custom("preferredWidth", FloatField<LayoutElement>(&LayoutElement::SetPreferredWidth, -1.0f, 100000.0f))
-        .Custom("preferredHeight", FloatField<LayoutElement>(&LayoutElement::SetPreferredHeight, -1.0f, 100000.0f))
-        .Custom("ignoreLayout", BoolField<LayoutElement>(&LayoutElement::SetIgnoreLayout));
+    b.Custom("preferredWidth", Fields::SetIn(&LayoutElement::SetPreferredWidth, -1.0f, 100000.0f))
+        .Custom("preferredHeight", Fields::SetIn(&LayoutElement::SetPreferredHeight, -1.0f, 100000.0f))
+        .Custom("ignoreLayout", Fields::Set(&LayoutElement::SetIgnoreLayout));
 }
 
 void DescribeDropdown(FieldBinder<Dropdown>& b) {
     DescribeSelectable(b);
-    b.Custom("template", RefField<Dropdown, RectTransform>(&Dropdown::SetTemplate))
-        .Custom("captionText", RefField<Dropdown, Text>(&Dropdown::SetCaptionText))
-        .Custom("captionImage", RefField<Dropdown, Image>(&Dropdown::SetCaptionImage))
+    b.Custom("template", Fields::SetRef(&Dropdown::SetTemplate))
+        .Custom("captionText", Fields::SetRef(&Dropdown::SetCaptionText))
+        .Custom("captionImage", Fields::SetRef(&Dropdown::SetCaptionImage))
         .Custom("options",
                 [](Dropdown& d, const Json& j, Ctx, std::string& err) {
                     if (!j.is_array()) {
@@ -564,53 +292,23 @@ void DescribeDropdown(FieldBinder<Dropdown>& b) {
                     d.AddOptions(texts);
                     return true;
                 })
-        .Custom("value", [](Dropdown& d, const Json& j, Ctx, std::string& err) {
-            int64_t v = 0;
-            if (!JsonRead::Int(j, v, err)) return false;
-            if (v < 0 || v > 100000) {
-                err = "value " + std::to_string(v) + " is out of range";
-                return false;
-            }
-            d.SetValueWithoutNotify(static_cast<int32_t>(v));
-            return true;
-        });
+        .Custom("value", Fields::SetIn(&Dropdown::SetValueWithoutNotify, 0, 100000));
 }
 
 void DescribeDropdownItem(FieldBinder<DropdownItem>& b) {
-    b.Custom("text", RefField<DropdownItem, Text>(&DropdownItem::SetText))
-        .Custom("image", RefField<DropdownItem, Image>(&DropdownItem::SetImage))
-        .Custom("toggle", RefField<DropdownItem, Toggle>(&DropdownItem::SetToggle));
+    b.Custom("text", Fields::SetRef(&DropdownItem::SetText))
+        .Custom("image", Fields::SetRef(&DropdownItem::SetImage))
+        .Custom("toggle", Fields::SetRef(&DropdownItem::SetToggle));
 }
 
 template <class T>
 void DescribeInputFieldOf(FieldBinder<T>& b) {
     DescribeSelectable(b);
-    b.Custom("textComponent", RefField<T, Text>(&T::SetTextComponent))
-        .Custom("placeholder", RefField<T, Graphic>(&T::SetPlaceholder))
-        .Custom("text",
-                [](T& f, const Json& j, Ctx, std::string& err) {
-                    std::string v;
-                    if (!JsonRead::String(j, v, err)) return false;
-                    f.SetTextWithoutNotify(v);
-                    return true;
-                })
-        .Custom("characterLimit",
-                [](T& f, const Json& j, Ctx, std::string& err) {
-                    int64_t v = 0;
-                    if (!JsonRead::Int(j, v, err)) return false;
-                    if (v < 0 || v > 100000) {
-                        err = "characterLimit " + std::to_string(v) + " is outside 0..100000";
-                        return false;
-                    }
-                    f.SetCharacterLimit(static_cast<int32_t>(v));
-                    return true;
-                })
-        .Custom("caretColor", [](T& f, const Json& j, Ctx, std::string& err) {
-            Color c;
-            if (!JsonRead::Colour(j, c, err)) return false;
-            f.SetCaretColor(c);
-            return true;
-        });
+    b.Custom("textComponent", Fields::SetRef(&T::SetTextComponent))
+        .Custom("placeholder", Fields::SetRef(&T::SetPlaceholder))
+        .Custom("text", Fields::Set(&T::SetTextWithoutNotify))
+        .Custom("characterLimit", Fields::SetIn(&T::SetCharacterLimit, 0, 100000))
+        .Custom("caretColor", Fields::Set(&T::SetCaretColor));
 }
 
 }  // namespace
@@ -632,7 +330,7 @@ void UiComponents::RegisterAll() {
     ComponentRegistry::Register<Button>("Button", [](FieldBinder<Button>& b) { DescribeSelectable(b); });
     ComponentRegistry::Register<Toggle>("Toggle", DescribeToggle);
     ComponentRegistry::Register<ToggleGroup>("ToggleGroup", [](FieldBinder<ToggleGroup>& b) {
-        b.Custom("allowSwitchOff", BoolField<ToggleGroup>(&ToggleGroup::SetAllowSwitchOff));
+        b.Custom("allowSwitchOff", Fields::Set(&ToggleGroup::SetAllowSwitchOff));
     });
     ComponentRegistry::Register<RectMask2D>("RectMask2D");
     ComponentRegistry::Register<ScrollRect>("ScrollRect", DescribeScrollRect);

@@ -21,10 +21,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/fixtures/WindowEvents.h"
 
 using namespace Engine;
 
 namespace {
+
+using WindowEvents::CentreFraction;
+using WindowEvents::PushMouse;
 
 // What a run saw: clicks of each of the two buttons.
 struct Clicks {
@@ -62,30 +66,6 @@ Button* BuildScene(Clicks& clicks) {
     buttons[0]->onClick().AddListener([&clicks] { ++clicks.play; });
     buttons[1]->onClick().AddListener([&clicks] { ++clicks.quit; });
     return buttons[0];
-}
-
-// The Play button's centre as a fraction of the screen (from the bottom-left).
-Vector2 CentreFraction(Button* button) {
-    Vector3 c[4];
-    static_cast<RectTransform*>(button->transform())->GetWorldCorners(c);
-    const Vector3 s = Camera::WorldToScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0});
-    return {s.x / static_cast<float>(Screen::Width()), s.y / static_cast<float>(Screen::Height())};
-}
-
-void PushMouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    SDL_PushEvent(&e);
 }
 
 }  // namespace

@@ -19,10 +19,14 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "tests/fixtures/WidgetGallery.h"
+#include "tests/fixtures/WindowEvents.h"
 
 using namespace Engine;
 
 namespace {
+
+using WindowEvents::CentreFraction;
+using WindowEvents::PushMouse;
 
 // A camera, a camera-space root canvas scaled from 1080×1920 and a page with one input field.
 InputField* BuildScene() {
@@ -39,29 +43,6 @@ InputField* BuildScene() {
     pageCanvas->SetSortingLayerName("UI");
     page->AddComponent<GraphicRaycaster>();
     return WidgetGallery::Input("Name", page->transform(), {0, 300}, "Your name");
-}
-
-Vector2 CentreFraction(Component* c) {
-    Vector3 w[4];
-    static_cast<RectTransform*>(c->transform())->GetWorldCorners(w);
-    const Vector3 s = Camera::WorldToScreen({(w[0].x + w[2].x) / 2, (w[0].y + w[2].y) / 2, 0});
-    return {s.x / static_cast<float>(Screen::Width()), s.y / static_cast<float>(Screen::Height())};
-}
-
-void PushMouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    SDL_PushEvent(&e);
 }
 
 void PushText(const char* utf8) {

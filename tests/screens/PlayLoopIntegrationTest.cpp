@@ -5,15 +5,8 @@
 
 #include "control/controller/LogicManager.h"
 #include "control/data/GameDataManager.h"
-#include "control/data/GuideDataManager.h"
-#include "engine/core/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/message/Messager.h"
 #include "puzzle/model/BlockPanelData.h"
 #include "puzzle/model/PlayDataManager.h"
@@ -22,57 +15,33 @@
 #include "screens/core/UIManager.h"
 #include "screens/pages/GameFailPage.h"
 #include "screens/pages/HomePanelPage.h"
-#include "tests/fixtures/GameFixture.h"
-#include "tests/fixtures/TempDataDir.h"
+#include "tests/fixtures/PlayPagesFixture.h"
 
 namespace {
 
 int replays = 0;
 void OnPlayReplay(int32_t) { ++replays; }
 
-class PlayLoopIntegrationTest : public GameFixture {
+// Starts on the home page of a returning player (the drag lesson done).
+class PlayLoopIntegrationTest : public PlayPagesFixture {
 protected:
-    static constexpr float kDt = 0.05f;
-
     void SetUp() override {
-        GameFixture::SetUp();
-        Engine::Screen::SetSize(540, 960);
-        Engine::GameObject* cam = Engine::GameObject::Create("Main Camera");
-        cam->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-        cam->AddComponent<Engine::Camera>();
-        auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("UIRoot");
-        auto* canvas = root->AddComponent<Engine::Canvas>();
-        canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
-        canvas->SetSortingLayerName("UI");
-        root->AddComponent<Engine::CanvasScaler>();
-        root->AddComponent<Engine::GraphicRaycaster>();
-        game->RootCanvas = canvas;
-        // A player who has done the drag lesson: start-up leaves the home page up instead of forcing a game.
-        GameManager::OnStep = [](int32_t step, int64_t) {
-            if (step == 13 && Data::Guide::GuideDataManager::Instance)
-                Data::Guide::GuideDataManager::Instance->FinishDragGuide();
-        };
-        for (int i = 0; i < 600 && !game->HasInit(); ++i) StepFrames(1);
-        GameManager::OnStep = nullptr;
-        ASSERT_TRUE(game->HasInit());
-        ASSERT_NE(UI::UIManager::Instance, nullptr);
+        PlayPagesFixture::SetUp();
         ASSERT_NE(Logic::LogicManager::Instance, nullptr);
         replays = 0;
         Message::Messager::Add(Message::MessageCmd::OnPlayReplay, &OnPlayReplay);
     }
     void TearDown() override {
         Message::Messager::Remove(Message::MessageCmd::OnPlayReplay, &OnPlayReplay);
-        GameFixture::TearDown();
+        PlayPagesFixture::TearDown();
     }
 
-    static void Seconds(float s) { StepFrames(static_cast<int>(s / kDt + 0.5f), kDt); }
     static UI::UIManager& Screens() { return *UI::UIManager::Instance; }
     static Logic::LogicManager& Logic() { return *Logic::LogicManager::Instance; }
     static bool PanelDealt() {
-        const auto* play = Data::Play::PlayDataManager::Instance;
-        return play && play->BlockPanel && play->BlockPanel->PreBlockCanUse() && play->BlockPanel->UseBlockCanUse() &&
-               play->BlockPanel->NextBlockCanUse();
+        const auto* model = Data::Play::PlayDataManager::Instance;
+        return model && model->BlockPanel && model->BlockPanel->PreBlockCanUse() &&
+               model->BlockPanel->UseBlockCanUse() && model->BlockPanel->NextBlockCanUse();
     }
     static void Click(const Engine::Ref<Engine::Button>& button) {
         ASSERT_TRUE(button);
@@ -101,7 +70,6 @@ protected:
         return page && page->IsOpening;
     }
 
-    TempDataDir data;
 };
 
 TEST_F(PlayLoopIntegrationTest, PlayReplayAndHomeRunTheGameLoop) {
