@@ -136,7 +136,13 @@ public:
     void OnPlayGameEnd();
     void OnPlayGameEndAnimStop();
     void OnHomePanelStateChange(bool isOpen);
+    // A tap on the board: in props mode, a cell whose prop finds a target becomes the selection.
     void OnClickPropsOnGrid(Data::Play::CellPos pos);
+
+    // ---- props ----
+    // Applies the prop to the selected cell (the preview page's apply button); nothing without a selection or
+    // while a turn runs. The prop is consumed and props mode ends.
+    void TryUseProps();
 
 protected:
     void Awake() override;
