@@ -14,6 +14,7 @@
 #include "framework/message/Messager.h"
 #include "framework/random/RandomDefine.h"
 #include "framework/store/GameData.h"
+#include "framework/store/LevelData.h"
 #include "framework/store/StoreSerializer.h"
 #include "tests/fixtures/ControllerFixture.h"
 #include "tests/fixtures/DrawRecorder.h"
@@ -213,6 +214,27 @@ TEST_F(LogicManagerTest, ARestartNeverResumes) {
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(State(), played);
     EXPECT_EQ(board(), opening) << "a new game's opening board, not the saved one";
+    // The score is not StartGame's: every restart runs the game-end bookkeeping first (see below).
+}
+
+TEST_F(LogicManagerTest, ARestartRightAfterAResumeStartsFromZero) {
+    Launch();
+    Logic().StartGame(true, StartGameFrom::HomePage, 41);
+    PlayPlacements(3);
+    const int32_t saved = Level().CurScore();
+    ASSERT_GT(saved, 0);
+    PauseAndEnd();
+    Launch();
+    Logic().TimerStart();
+    Logic().StartGame(false, StartGameFrom::HomePage, -1);
+    ASSERT_EQ(Level().CurScore(), saved) << "resumed with its score";
+    // At once, while the resumed panel's blocks still grow into their slots (the clear frees their blocks).
+    Logic().GameReplay(StartGameFrom::Settings);
+    for (int i = 0; i < 600 && Play().IsGameEnd; ++i) StepFrames(1);
+    ASSERT_TRUE(WaitReady()) << "a new game started";
+    EXPECT_EQ(Level().CurScore(), 0);
+    EXPECT_EQ(Store::StoreRoot::Inst->Level->LastScore, saved) << "the resumed game's score ended it";
+    EXPECT_NE(Model().BlockPanel->Get(Slot::Middle), nullptr);
 }
 
 TEST_F(LogicManagerTest, StartGameWithoutALevelRowLogsAndStartsNothing) {
