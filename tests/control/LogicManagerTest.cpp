@@ -92,6 +92,33 @@ TEST_F(LogicManagerTest, ARefusedBlockHoldsBlockMoveFor150Ms) {
     EXPECT_TRUE(Logic().CanOperate());
 }
 
+TEST_F(LogicManagerTest, ASecondRefusalWithinTheLockNeverLeavesItStuck) {
+    // The second refusal comes at once (a direct FillBlock of a block that would fit) or 100 ms later.
+    for (const int frames : {0, 6}) {
+        Launch();
+        Logic().StartGame(true, StartGameFrom::HomePage, 11);
+        ASSERT_TRUE(WaitReady()) << "the opening board has risen";
+        Data::Play::BlockData* block = Model().BlockPanel->Get(Slot::Middle);
+        ASSERT_NE(block, nullptr);
+        const int32_t top = Model().GridData->YSpan - 1;
+        ASSERT_TRUE(Model().GridData->FillTest(0, top, *block));
+        Logic().FillBlock(*block, -20, -20, false);
+        StepFrames(frames);
+        Logic().FillBlock(*block, 0, top, false);
+        EXPECT_EQ(Model().BlockPanel->Get(Slot::Middle), block) << "refused while the lock holds";
+        EXPECT_TRUE(Logic().IsForbidden(ForbidReason::BlockMove));
+        // A set, not a counter: the first wait lifts it for both, 150 ms after the first refusal.
+        StepFrames(10 - frames);
+        EXPECT_FALSE(Logic().IsForbidden(ForbidReason::BlockMove)) << "after " << frames << " frames";
+        StepFrames(10);
+        EXPECT_TRUE(Logic().CanOperate());
+        Logic().FillBlock(*block, 0, top, false);
+        EXPECT_EQ(Model().BlockPanel->Get(Slot::Middle), nullptr) << "placed once the lock is gone";
+        RunTurn();
+        EXPECT_TRUE(Logic().CanOperate());
+    }
+}
+
 TEST_F(LogicManagerTest, PlacementIsRefusedSilentlyWhileATurnRunsOrWhenForced) {
     Launch();
     Logic().StartGame(true, StartGameFrom::HomePage, 12);
