@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "control/data/SettingsDataManager.h"
 #include "control/handlers/CommonHandler.h"
@@ -13,6 +14,9 @@
 #include "presentation/board/BlockView.h"
 #include "presentation/board/ElementView.h"
 #include "presentation/board/PlayViewManager.h"
+#include "screens/bindings/HomePanelUI.h"
+#include "screens/core/UIManager.h"
+#include "screens/pages/HomePanelPage.h"
 #include "tests/fixtures/ControllerFixture.h"
 
 namespace {
@@ -37,18 +41,23 @@ protected:
         return Model().GetHintData();
     }
     static float IdleTime() { return static_cast<float>(Config::ConfTimeOutHint::Get(1)->TimeOut); }
+    // A game started from the first seed whose opening deal has a block in use that clears a group; its hint.
+    Data::Play::PlayHintData StartWithAClearingBlock() {
+        Data::Play::PlayHintData hint;
+        for (int32_t seed = 1; seed < 60 && !hint.HasElim; ++seed) {
+            Logic().StartGame(true, Logic::StartGameFrom::HomePage, seed);
+            EXPECT_TRUE(WaitReady()) << "seed " << seed;
+            hint = UseBlockHint();
+            if (!hint.HasElim) Logic().Reload();
+        }
+        EXPECT_TRUE(hint.HasElim) << "some opening deal can clear a group";
+        return hint;
+    }
 };
 
 TEST_F(IdleHintIntegrationTest, AStartedGameLeftAloneShowsTheHintAfterTheIdleTime) {
-    // The first seed whose opening deal has a block in use that clears a group.
-    Data::Play::PlayHintData hint;
-    for (int32_t seed = 1; seed < 60 && !hint.HasElim; ++seed) {
-        Logic().StartGame(true, Logic::StartGameFrom::HomePage, seed);
-        ASSERT_TRUE(WaitReady()) << "seed " << seed;
-        hint = UseBlockHint();
-        if (!hint.HasElim) Logic().Reload();
-    }
-    ASSERT_TRUE(hint.HasElim) << "some opening deal can clear a group";
+    const Data::Play::PlayHintData hint = StartWithAClearingBlock();
+    ASSERT_TRUE(hint.HasElim);
     ASSERT_EQ(Level().CurLevel(), 1);
     ASSERT_FLOAT_EQ(View().HintTargetTime(), IdleTime()) << "the opening turn's end armed the timer";
     const int32_t timeOuts = Store::StoreRoot::Inst->Analyze->CurLvTimeOutRound;
@@ -101,6 +110,41 @@ TEST_F(IdleHintIntegrationTest, APlacementDisarmsTheTimerTheRoundEndArmsItAgainA
     EXPECT_EQ(View().HintTargetTime(), 0.0f);
     Logic::CommonHandler::DoClickPlayHintSetting();
     EXPECT_FLOAT_EQ(View().HintTargetTime(), IdleTime());
+    // A revive counts the idle time afresh.
+    View().HideHint(true);
+    Logic().Revive();
+    EXPECT_FLOAT_EQ(View().HintTargetTime(), IdleTime());
+}
+
+TEST_F(IdleHintIntegrationTest, TheDeveloperButtonShowsTheHintAtOnce) {
+    ASSERT_TRUE(StartWithAClearingBlock().HasElim);
+    EXPECT_EQ(View().HintView(), nullptr);
+    Logic::CommonHandler::DoFindBestHint();
+    ASSERT_NE(View().HintView(), nullptr);
+    EXPECT_TRUE(View().IsHintRunning());
+}
+
+TEST_F(IdleHintIntegrationTest, TheHomePageBackToTheGameArmsTheTimerWithoutTouchingTheGame) {
+    Logic().StartGame(true, Logic::StartGameFrom::HomePage, 4711);
+    ASSERT_TRUE(WaitReady());
+    // The settings page's home button: the hint goes, the home page opens in resume mode.
+    View().HideHint(true);
+    UI::UIManager& screens = *UI::UIManager::Instance;
+    // Start-up left the home page of a returning player up; the test started its game behind it.
+    screens.ClosePage(UI::UIType::HomePanel);
+    StepFrames(60);
+    screens.OpenPage(UI::UIType::HomePanel, UI::PageArgs(false));
+    StepFrames(60);
+    auto* home = screens.GetPage<UI::HomePanel::HomePanelPage>(UI::UIType::HomePanel);
+    ASSERT_NE(home, nullptr);
+    ASSERT_FALSE(home->IsStartGame());
+    UI::HomePanelUI* ui = home->gameObject()->GetComponent<UI::HomePanelUI>();
+    ASSERT_TRUE(ui && ui->PlayBtn);
+    const std::string game = State();
+    ui->PlayBtn->onClick().Invoke();
+    EXPECT_FLOAT_EQ(View().HintTargetTime(), IdleTime());
+    EXPECT_EQ(View().HintView(), nullptr) << "no hint at once";
+    EXPECT_EQ(State(), game);
 }
 
 }  // namespace
