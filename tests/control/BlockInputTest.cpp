@@ -201,6 +201,38 @@ TEST_F(BlockInputTest, ABlockHeldThroughATurnGetsItsPreviewWhenTheRoundEnds) {
     Logic().DoUseBlockOnDragEnd(nullptr, true);
 }
 
+TEST_F(BlockInputTest, AReleaseOverTheHolderIsRefusedLikeADropAtGameEndAndBeforeTheDragLesson) {
+    Data::Guide::GuideDataManager& guide = *Data::Guide::GuideDataManager::Instance;
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::function<void()> undo;
+    };
+    const std::vector<Case> cases = {
+        {"the game has ended", [] { Play().IsGameEnd = true; }, [] { Play().IsGameEnd = false; }},
+        {"the drag lesson is not done", [&guide] { guide.ReloadDragGuide(); }, [&guide] { guide.FinishDragGuide(); }},
+    };
+    Data::Play::BlockData* block = Model().BlockPanel->Get(Slot::Middle);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Logic().DoUseBlockOnDragStart({}, Middle())) << c.what;
+        c.set();
+        Logic().DoBlockDragInHolder(nullptr);
+        c.undo();
+        EXPECT_FALSE(Logic().Dragging()) << c.what;
+        EXPECT_EQ(Model().BlockPanel->Get(Slot::Holder), nullptr) << c.what;
+        EXPECT_EQ(Model().BlockPanel->Get(Slot::Middle), block) << c.what << ": back in its slot";
+        EXPECT_TRUE(Logic().IsForbidden(ForbidReason::BlockMove)) << c.what;
+        StepFrames(12);
+    }
+    // Without a drag nothing happens; with one the block goes into the holder.
+    Logic().DoBlockDragInHolder(nullptr);
+    EXPECT_EQ(Model().BlockPanel->Get(Slot::Holder), nullptr);
+    ASSERT_TRUE(Logic().DoUseBlockOnDragStart({}, Middle()));
+    Logic().DoBlockDragInHolder(nullptr);
+    EXPECT_EQ(Model().BlockPanel->Get(Slot::Holder), block);
+    EXPECT_FALSE(Logic().Dragging());
+}
+
 TEST_F(BlockInputTest, AHolderMoveThatLeavesNothingPlayableGoesToGameOver) {
     std::vector<std::string> rows(static_cast<size_t>(Model().GridData->YSpan), "R B R B R B R B");
     for (size_t i = 0; i < rows.size(); i += 2) rows[i] = "B R B R B R B R";
