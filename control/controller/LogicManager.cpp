@@ -449,6 +449,15 @@ namespace Logic {
 
 // ---- props on the board ----
 
+bool LogicManager::FindPropsTarget(Play::PlayManager& play, Config::PropsType type, Data::Play::CellPos pos) {
+    switch (type) {
+        case Config::PropsType::ElimGroup: return play.FindForElimGroup(pos);
+        case Config::PropsType::Dye: return play.FindForDye(pos, 2);
+        case Config::PropsType::Hammer: return play.FindForHammer(pos);
+        default: return false;
+    }
+}
+
 void LogicManager::OnClickPropsOnGrid(Data::Play::CellPos pos) {
     if (!CanOperate()) return;
     // A tap off the board comes as (-1, -1).
@@ -458,13 +467,7 @@ void LogicManager::OnClickPropsOnGrid(Data::Play::CellPos pos) {
     if (!props || !props->IsUsingProps) return;
     Play::PlayManager* play = Play::PlayManager::Instance;
     if (!play || !play->IsSelectForProps(pos)) return;
-    bool found = false;
-    switch (props->UseType) {
-        case Config::PropsType::ElimGroup: found = play->FindForElimGroup(pos); break;
-        case Config::PropsType::Dye: found = play->FindForDye(pos, 2); break;
-        case Config::PropsType::Hammer: found = play->FindForHammer(pos); break;
-        default: break;
-    }
+    const bool found = FindPropsTarget(*play, props->UseType, pos);
     // Not found: the page hears of the miss and the previous selection stays.
     if (found) props->SetSelectState(true, pos);
     Messager::Dispatch<MessageCmd::OnSelectPropsCellChange>(found, pos);
@@ -479,6 +482,12 @@ void LogicManager::TryUseProps() {
     if (!play || play->IsRunning || play->IsGameEnd || !CanOperate()) return;
     const Config::PropsType type = props->UseType;
     const Data::Play::CellPos pos = props->SelectPos;
+    // A miss after the selection emptied the searched targets: they are searched again at the kept cell, so a
+    // spent prop always acts.
+    if (!FindPropsTarget(*play, type, pos)) {
+        Engine::Log::Warning("[LogicManager] the selected cell has no target for the prop any more; nothing used");
+        return;
+    }
     switch (type) {
         case Config::PropsType::ElimGroup: play->UseElimGroup(); break;
         case Config::PropsType::Dye: play->UseDye(pos); break;

@@ -105,6 +105,24 @@ TEST_F(PropsOnBoardTest, ATapSelectsOnlyACellWhoseTargetIsFoundAndAMissKeepsTheS
     Logic().SetOperateState(true, ForbidReason::UIOpen);
 }
 
+TEST_F(PropsOnBoardTest, AMissAfterASelectionStillAppliesThePropToTheKeptCell) {
+    const std::optional<CellPos> dyeable = ColourCell(false);
+    const std::optional<CellPos> bottom = ColourCell(true);
+    ASSERT_TRUE(dyeable && bottom);
+    const int32_t dyes = Props().DyeCount();
+    ASSERT_GT(dyes, 0);
+    EnterProps(PropsType::Dye);
+    Logic().OnClickPropsOnGrid(*dyeable);
+    ASSERT_TRUE(Props().IsSelect);
+    Logic().OnClickPropsOnGrid(*bottom);  // a miss: the selection stays
+    ASSERT_EQ(Props().SelectPos, *dyeable);
+    Logic().TryUseProps();
+    EXPECT_EQ(Props().DyeCount(), dyes - 1);
+    EXPECT_TRUE(Play().IsRunning) << "the dye's turn runs on the kept cell: the spent prop did something";
+    EXPECT_FALSE(Props().IsUsingProps);
+    RunTurn();
+}
+
 TEST_F(PropsOnBoardTest, TryUseWaitsForASelectionAndForTheTurnToEndThenSpendsOneAndLeavesPropsMode) {
     const std::optional<CellPos> target = ColourCell(false);
     ASSERT_TRUE(target);
