@@ -236,10 +236,13 @@ void LogicManager::OnPlayRoundEnd() {
         Timers()->StartRoundTimer();
         Timers()->ResetDragGameTime();
     }
-    // The placement disarmed the idle hint; the new round counts the idle time afresh (a lost game does not).
+    // The placement disarmed the idle hint; the new round counts the idle time afresh. Not over a lost game, nor
+    // in props mode, whose end arms it again.
     const bool over = Data::Game::GameDataManager::Instance->IsFailState() ||
                       (Play::PlayManager::Instance && Play::PlayManager::Instance->IsGameEnd);
-    if (Views()) Views()->CheckHint(false, CanHintTimer() && !over, 0.0f);
+    const Data::Props::PropsDataManager* props = Data::Props::PropsDataManager::Instance;
+    const bool aiming = props && props->IsUsingProps;
+    if (Views()) Views()->CheckHint(false, CanHintTimer() && !over && !aiming, 0.0f);
     SetOperateState(true, ForbidReason::StateMachineRunning);
 }
 

@@ -69,7 +69,8 @@ void HomePanelPage::OnClickPlayBtn() {
         }
     } else if (Board::PlayViewManager::Instance) {
         // Back to the game in progress: the idle timer counts afresh, no hint at once.
-        const bool canTimer = !Logic::Guide::GuideManager::Instance || Logic::Guide::GuideManager::Instance->CanHintTimer();
+        const Logic::Guide::GuideManager* guides = Logic::Guide::GuideManager::Instance;
+        const bool canTimer = !guides || guides->CanHintTimer();
         Board::PlayViewManager::Instance->CheckHint(false, canTimer, 0.0f);
     }
     // Both modes ask for an interstitial (source 1) once the advertisement manager is part of the build.

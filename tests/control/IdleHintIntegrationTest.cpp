@@ -6,7 +6,9 @@
 #include <string>
 
 #include "control/data/SettingsDataManager.h"
+#include "control/data/PropsDataManager.h"
 #include "control/handlers/CommonHandler.h"
+#include "control/handlers/PropsHandler.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Transform.h"
 #include "framework/config/ConfTimeOutHint.h"
@@ -79,7 +81,8 @@ TEST_F(IdleHintIntegrationTest, AStartedGameLeftAloneShowsTheHintAfterTheIdleTim
     const Engine::Vector3 first = copy->ElementViews.front()->transform()->position();
     EXPECT_NEAR(first.x, cell.x, 0.02f);
     EXPECT_NEAR(first.y, cell.y, 0.02f);
-    EXPECT_EQ(Store::StoreRoot::Inst->Analyze->CurLvTimeOutRound, timeOuts + 1) << "the time-out reached the controller";
+    EXPECT_EQ(Store::StoreRoot::Inst->Analyze->CurLvTimeOutRound, timeOuts + 1)
+        << "the time-out reached the controller";
 }
 
 TEST_F(IdleHintIntegrationTest, APlacementDisarmsTheTimerTheRoundEndArmsItAgainAndGameOverDisarmsIt) {
@@ -93,6 +96,14 @@ TEST_F(IdleHintIntegrationTest, APlacementDisarmsTheTimerTheRoundEndArmsItAgainA
     RunTurn();
     EXPECT_FLOAT_EQ(View().HintTargetTime(), IdleTime());
     EXPECT_LT(View().HintTimer(), 0.1f) << "the new round counts from its end";
+
+    // A prop button pressed while a turn runs: that round's end leaves the timer off until props mode ends.
+    ASSERT_TRUE(PlaceLowest());
+    Data::Props::PropsDataManager::Instance->IsUsingProps = true;
+    RunTurn();
+    EXPECT_EQ(View().HintTargetTime(), 0.0f);
+    Handlers::PropsHandler::DoCancelProps();
+    EXPECT_FLOAT_EQ(View().HintTargetTime(), IdleTime());
 
     // A covering page stops the timer; closing it starts it again.
     Logic::CommonHandler::DoOpenOcclusionUI();
