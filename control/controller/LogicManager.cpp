@@ -19,10 +19,12 @@
 #include "puzzle/engine/PlayManager.h"
 #include "control/data/GameDataManager.h"
 #include "control/handlers/CommonHandler.h"
+#include "control/handlers/PropsHandler.h"
 #include "engine/Log.h"
 #include "framework/random/RandomDataManager.h"
 #include "framework/random/RandomDefine.h"
 #include "framework/sound/SoundManager.h"
+#include "puzzle/engine/CostStarsCmd.h"
 #include "puzzle/engine/FillBlockCmd.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
@@ -53,6 +55,9 @@ Data::Timer::TimerDataManager* Timers() { return Data::Timer::TimerDataManager::
 Data::Guide::GuideDataManager* GuideData() { return Data::Guide::GuideDataManager::Instance; }
 Platform::Analyze::AnalyzeMgr* Events() { return Platform::Analyze::AnalyzeMgr::Inst; }
 bool DragGuided() { return !GuideData() || GuideData()->HasDragGuided(); }
+Board::PlayViewManager* Views() { return Board::PlayViewManager::Instance; }
+// The idle hint may count while no tutorial that shows its own hand runs or waits.
+bool CanHintTimer() { return !Guides() || Guides()->CanHintTimer(); }
 }  // namespace
 
 void LogicManager::Awake() {
@@ -120,7 +125,7 @@ void LogicManager::StartGame(bool restart, StartGameFrom from, int32_t startSeed
         }
     }
     if (Timers()) Timers()->StartGameTimer();
-    // The board's idle-hint timer (PlayViewManager.CheckHint) comes with the play view facade.
+    if (Views()) Views()->CheckHint(false, CanHintTimer(), 0.0f);
     if (Guides()) Guides()->CheckStartGameAfterInit();
     _canSave = true;
     SetOperateState(true, ForbidReason::OutGame);
@@ -149,7 +154,7 @@ void LogicManager::OnPlayReplay(int32_t seed) {
 
 void LogicManager::Revive() {
     Play::PlayManager::Instance->SwitchState(Play::RoundState::Revive);
-    // The board's idle-hint timer (PlayViewManager.CheckHint) comes with the play view facade.
+    if (Views()) Views()->CheckHint(false, CanHintTimer(), 0.0f);
 }
 
 void LogicManager::Reload() {
@@ -199,8 +204,15 @@ void LogicManager::OnPlayRoundEnd() {
     Data::Level::LevelDataManager& level = *Data::Level::LevelDataManager::Instance;
     const bool normal = analyze && analyze->IsNormalRound();
     // The break-record effect (EffectViewManager.BreakRecord) comes with the effect runtime.
-    if (normal) model.UpdateCellGroup();
-    // The lightning hints of the panel (PlayViewManager.FindHintForLightning) come with the play view facade.
+    if (normal) {
+        model.UpdateCellGroup();
+        // A block still held gets the preview of the board the turn left.
+        CheckViewHint(false);
+    }
+    const Data::Play::BlockPanelData& panel = *model.BlockPanel;
+    if (Views())
+        Views()->FindHintForLightning(panel.LeftData.get(), panel.MiddleData.get(), panel.RightData.get(),
+                                      panel.HolderData.get());
     const bool lvUpRound = analyze && analyze->Data().IsLvUpRound;
     const int32_t combos = Data::Game::GameDataManager::Instance->Combos();
     if (analyze && analyze->Data().FirstDragAfterGuideDrag) analyze->Data().FirstDragAfterGuideDrag = false;
@@ -224,12 +236,19 @@ void LogicManager::OnPlayRoundEnd() {
         Timers()->StartRoundTimer();
         Timers()->ResetDragGameTime();
     }
+    // The placement disarmed the idle hint; the new round counts the idle time afresh. Not over a lost game, nor
+    // in props mode, whose end arms it again.
+    const bool over = Data::Game::GameDataManager::Instance->IsFailState() ||
+                      (Play::PlayManager::Instance && Play::PlayManager::Instance->IsGameEnd);
+    const Data::Props::PropsDataManager* props = Data::Props::PropsDataManager::Instance;
+    const bool aiming = props && props->IsUsingProps;
+    if (Views()) Views()->CheckHint(false, CanHintTimer() && !over && !aiming, 0.0f);
     SetOperateState(true, ForbidReason::StateMachineRunning);
 }
 
 void LogicManager::OnPlayGameEnd() {
     CommonHandler::DoGameFail();
-    // The idle hint (PlayViewManager.HideHint) comes with the play view facade.
+    if (Views()) Views()->HideHint(true);
 }
 
 void LogicManager::OnPlayGameEndAnimStop() {
@@ -265,10 +284,12 @@ void LogicManager::FillBlock(Data::Play::BlockData& block, int32_t x, int32_t y,
     bool testFailed = false;
     if (allowed && !isForceBack && IsReady()) {
         if (model.GridData->FillTest(x, y, block)) {
+            if (Views()) Views()->HideLightningArrow();
             // The placement keeps the block alive through its command.
             Data::Play::BlockPtr held = block.shared_from_this();
             const Data::Play::WaitBlockType slot = block.WaitType;
             model.SaveFillBlock(x, y, block);
+            if (Views()) Views()->HideHint(true);
             model.SavePlayRecordRound(x, y,
                                       Analyze() ? static_cast<Data::Play::WaitBlockType>(Analyze()->Data().ToHolderType)
                                                 : Data::Play::WaitBlockType::None,
@@ -431,6 +452,15 @@ namespace Logic {
 
 // ---- props on the board ----
 
+bool LogicManager::FindPropsTarget(Play::PlayManager& play, Config::PropsType type, Data::Play::CellPos pos) {
+    switch (type) {
+        case Config::PropsType::ElimGroup: return play.FindForElimGroup(pos);
+        case Config::PropsType::Dye: return play.FindForDye(pos, 2);
+        case Config::PropsType::Hammer: return play.FindForHammer(pos);
+        default: return false;
+    }
+}
+
 void LogicManager::OnClickPropsOnGrid(Data::Play::CellPos pos) {
     if (!CanOperate()) return;
     // A tap off the board comes as (-1, -1).
@@ -438,8 +468,46 @@ void LogicManager::OnClickPropsOnGrid(Data::Play::CellPos pos) {
     if (Guides()) Guides()->GuideForClickGrid(pos.X, pos.Y);
     Data::Props::PropsDataManager* props = Data::Props::PropsDataManager::Instance;
     if (!props || !props->IsUsingProps) return;
-    // The turn engine's prop targets (IsSelectForProps, FindForHammer, FindForDye, FindForElimGroup) come with
-    // the prop commands; until then no cell is selectable and the selection stays as it was.
+    Play::PlayManager* play = Play::PlayManager::Instance;
+    if (!play || !play->IsSelectForProps(pos)) return;
+    const bool found = FindPropsTarget(*play, props->UseType, pos);
+    // Not found: the page hears of the miss and the previous selection stays.
+    if (found) props->SetSelectState(true, pos);
+    Messager::Dispatch<MessageCmd::OnSelectPropsCellChange>(found, pos);
+}
+
+void LogicManager::TryUseProps() {
+    Data::Props::PropsDataManager* props = Data::Props::PropsDataManager::Instance;
+    if (!props || !props->IsSelect) return;
+    // A prop acts between turns only: the readiness test of a placement, less its props-mode clause (props mode
+    // is on here). While a turn runs the button does nothing; props mode and the selected cell stay.
+    Play::PlayManager* play = Play::PlayManager::Instance;
+    if (!play || play->IsRunning || play->IsGameEnd || !CanOperate()) return;
+    const Config::PropsType type = props->UseType;
+    const Data::Play::CellPos pos = props->SelectPos;
+    // A miss after the selection emptied the searched targets: they are searched again at the kept cell, so a
+    // spent prop always acts.
+    if (!FindPropsTarget(*play, type, pos)) {
+        Engine::Log::Warning("[LogicManager] the selected cell has no target for the prop any more; nothing used");
+        return;
+    }
+    switch (type) {
+        case Config::PropsType::ElimGroup: play->UseElimGroup(); break;
+        case Config::PropsType::Dye: play->UseDye(pos); break;
+        case Config::PropsType::Hammer: play->UseHammer(); break;
+        default: break;
+    }
+    if (Timers()) Timers()->EndRoundTimer();
+    if (Analyze()) Analyze()->UseProps(type);
+    props->Consume(type, 1, Pfx::PropsChangeReason::Normal);
+    const int32_t itemId = Data::Props::PropsDataManager::GetPropsId(type);
+    PlayDataManager& model = *PlayDataManager::Instance;
+    model.SavePlayRecordPropsRound(itemId, pos.X, pos.Y);
+    if (Analyze()) Analyze()->UsePropsRound(itemId, model.FillCount(), model.GridData->FindElementMaxLine());
+    if (Events()) Events()->SendReplayEvent(false);
+    Handlers::PropsHandler::DoCancelProps();
+    if (GuideData()) GuideData()->UpdateForUseProps();
+    if (UI::UIManager::Instance) UI::UIManager::Instance->ClosePage(UI::UIType::PropsPreview);
 }
 
 }  // namespace Logic
@@ -575,11 +643,9 @@ void LogicManager::DoUseBlockOnDragEnd(const Engine::PointerEventData* e, bool i
     // Without a target, or with one whose block left its slot (the panel was cleared), nothing is placed.
     if (!view) return;
     Board::GridView* grid = GridView();
-    if (grid) {
-        grid->HideHint();
-        grid->HideLightningHint();
-    }
+    if (grid) grid->HideHint();
     PlayDataManager::Instance->ClearPre();
+    if (Views()) Views()->HideLightningHint(false);
     int32_t x = -1;
     int32_t y = -1;
     if (grid) grid->GetTargetFillPoint(view, x, y);
@@ -603,7 +669,7 @@ void LogicManager::DoBlockDragInHolder(const Engine::PointerEventData* e) {
         WaitReady(BlockMoveLockMs);
         return;
     }
-    if (GridView()) GridView()->HideLightningHint();
+    if (Views()) Views()->HideLightningHint(false);
     DoHolder(view);
 }
 
@@ -622,15 +688,19 @@ void LogicManager::DoHolder(Board::BlockView* view) {
     play.FillBlockPanel();
     if (GuideData()) GuideData()->UpdateForHolder();
     if (Analyze()) Analyze()->UpdateForHolder(slot);
-    // The holder's lightning hints (PlayViewManager.UpdateForHolder) come with the play view facade.
+    if (Views()) Views()->UpdateForHolder(slot);
     if (Guides()) Guides()->GuideForAfterHolder();
     if (IsGameEnd()) {
         Data::Game::GameDataManager::Instance->SetGameFail(true);
         play.SwitchState(Play::RoundState::GameEnd);
         return;
     }
-    // The cost-stars step (a waiting block's colour element may turn into a lightning bomb) comes with the
-    // lightning commands.
+    // The refilled panel may earn a lightning bomb now (it does its work in Init and is never queued).
+    std::make_shared<Play::CostStarsCmd>()->Init();
+    const Data::Play::BlockPanelData& panel = *model.BlockPanel;
+    if (panel.LeftData && panel.MiddleData && panel.RightData && Views())
+        Views()->FindHintForLightning(panel.LeftData.get(), panel.MiddleData.get(), panel.RightData.get(),
+                                      panel.HolderData.get());
 }
 
 void LogicManager::DoBlockOnClick(const Engine::PointerEventData& e, Board::BlockView* view) {

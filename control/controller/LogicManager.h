@@ -6,6 +6,7 @@
 #include "engine/core/DelayedTasks.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "framework/config/PropsType.h"
 #include "puzzle/engine/RoundState.h"
 #include "puzzle/model/CellPos.h"
 #include "puzzle/model/PlayEnums.h"
@@ -19,6 +20,9 @@ class BlockView;
 }
 namespace Engine {
 struct PointerEventData;
+}
+namespace Logic::Play {
+class PlayManager;
 }
 
 namespace Logic {
@@ -136,7 +140,13 @@ public:
     void OnPlayGameEnd();
     void OnPlayGameEndAnimStop();
     void OnHomePanelStateChange(bool isOpen);
+    // A tap on the board: in props mode, a cell whose prop finds a target becomes the selection.
     void OnClickPropsOnGrid(Data::Play::CellPos pos);
+
+    // ---- props ----
+    // Applies the prop to the selected cell (the preview page's apply button); nothing without a selection or
+    // while a turn runs. The prop is consumed and props mode ends.
+    void TryUseProps();
 
 protected:
     void Awake() override;
@@ -145,6 +155,8 @@ protected:
 private:
     void Init();
     void Release();
+    // The turn engine's target search of the prop at the cell; fills its target list and shows the selection.
+    static bool FindPropsTarget(Play::PlayManager& play, Config::PropsType type, Data::Play::CellPos pos);
     // The new-game bookkeeping of StartGame: seed stored, game and analytics records started.
     void NewGameAnalyze(StartGameFrom from, int32_t seed);
 

@@ -77,16 +77,35 @@ bool CommonHandler::DoClickPlayHintSetting() {
     SettingsDataManager& settings = *SettingsDataManager::Instance;
     settings.SwitchHasPlayHint();
     const bool on = settings.HasPlayHint();
-    // Switched on, the hint waits for the board's idle timer; switched off, a hint on screen goes at once.
-    if (!on && Board::PlayViewManager::Instance && Board::PlayViewManager::Instance->GridView)
-        Board::PlayViewManager::Instance->GridView->HidePlayHint();
+    // Switched on, the idle timer counts from now without showing a hint; switched off, a hint on screen goes
+    // at once and the timer stops.
+    if (Board::PlayViewManager* views = Board::PlayViewManager::Instance) {
+        if (on) {
+            views->CheckHint(false, true, 0.0f);
+        } else {
+            views->HideHint(true);
+        }
+    }
     return on;
 }
 
+void CommonHandler::DoFindBestHint() {
+    if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->PlayHint(0.0f);
+}
+
 void CommonHandler::DoOpenOcclusionUI() {
-    // The idle-hint timer belongs to the play view facade; the hint on screen is hidden here.
-    if (Board::PlayViewManager::Instance && Board::PlayViewManager::Instance->GridView)
-        Board::PlayViewManager::Instance->GridView->HidePlayHint();
+    if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->HideHint(true);
+}
+
+void CommonHandler::DoCloseOcclusionUI() {
+    Board::PlayViewManager* views = Board::PlayViewManager::Instance;
+    if (!views) return;
+    // No idle hint while a tutorial with its own hand runs or waits, nor over a lost game.
+    const Guide::GuideManager* guides = Guide::GuideManager::Instance;
+    const bool noGuide = !guides || guides->CanHintTimer();
+    const Data::Game::GameDataManager* game = Data::Game::GameDataManager::Instance;
+    const bool failed = game && game->IsFailState();
+    views->CheckHint(false, noGuide && !failed, 0.0f);
 }
 
 void CommonHandler::DoClickHelp(HelpType help) {

@@ -19,8 +19,12 @@ public:
     // Flips the idle placement hint switch; switched off, a showing hint goes. Returns the new value.
     static bool DoClickPlayHintSetting();
 
-    // A page covers the board (settings, shop): a showing placement hint goes.
+    // The developer page's button: the best-placement hint of the block in use, at once.
+    static void DoFindBestHint();
+    // A page covers the board (settings, shop): a showing placement hint goes and its timer stops.
     static void DoOpenOcclusionUI();
+    // The covering page closed: the idle timer counts again, unless a tutorial runs or the game is lost.
+    static void DoCloseOcclusionUI();
     // The help page's topic button: the topic counts as seen, once.
     static void DoClickHelp(HelpType help);
 

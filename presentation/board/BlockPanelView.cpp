@@ -364,6 +364,13 @@ void BlockPanelView::ResetScale(BlockView* view, Engine::Vector3 scale) {
 
 void BlockPanelView::ScaleDown(BlockView* view) {
     if (!view || !view->Data) return;
+    // The grow may end after the panel was cleared (a restart right after a resume): the view's block is gone
+    // then, so it is looked for among the waiting blocks by address before it is read.
+    auto* model = ::Data::Play::PlayDataManager::Instance;
+    if (!model || !model->BlockPanel) return;
+    bool waiting = false;
+    for (WaitBlockType type : kSlotOrder) waiting = waiting || model->BlockPanel->Get(type) == view->Data;
+    if (!waiting) return;
     const WaitBlockType type = view->Data->WaitType;
     Message::Messager::Dispatch<Message::MessageCmd::ShowShadow>(type, view->Data->GetLineNum());
     HideFillError(type);

@@ -8,8 +8,10 @@
 #include "framework/message/Messager.h"
 #include "framework/store/StoreRoot.h"
 #include "framework/util/LocaleExtension.h"
+#include "presentation/board/PlayViewManager.h"
 #include "screens/bindings/HomePanelUI.h"
 #include "screens/core/UIManager.h"
+#include "tutorial/GuideManager.h"
 
 namespace UI::HomePanel {
 
@@ -65,9 +67,13 @@ void HomePanelPage::OnClickPlayBtn() {
             Logic::LogicManager::Instance->TimerStart();
             Logic::LogicManager::Instance->StartGame(false, Logic::StartGameFrom::HomePage, -1);
         }
+    } else if (Board::PlayViewManager::Instance) {
+        // Back to the game in progress: the idle timer counts afresh, no hint at once.
+        const Logic::Guide::GuideManager* guides = Logic::Guide::GuideManager::Instance;
+        const bool canTimer = !guides || guides->CanHintTimer();
+        Board::PlayViewManager::Instance->CheckHint(false, canTimer, 0.0f);
     }
-    // Resume mode re-arms the board's hint timer, and both modes ask for an interstitial (source 1), once the
-    // board's hint call and the advertisement manager are part of the build.
+    // Both modes ask for an interstitial (source 1) once the advertisement manager is part of the build.
 }
 
 void HomePanelPage::OnLoadingEnd() { PlayPanelAnim(); }

@@ -10,6 +10,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/input/ScreenSpace.h"
 #include "engine/scene/Transform.h"
+#include "framework/config/ConfCommon.h"
 #include "presentation/board/BlockPanelView.h"
 #include "presentation/board/BlockPanelViewDefine.h"
 #include "presentation/board/BlockView.h"
@@ -152,6 +153,84 @@ TEST_F(BlockInputTest, TheHolderTakesOneBlockAndAnUnplayablePanelEndsTheGame) {
     Logic().DoHolder(views->BlockPanel->LeftBlock());
     EXPECT_EQ(panel.Get(Slot::Left), left);
     EXPECT_FALSE(Game().GameFail());
+}
+
+TEST_F(BlockInputTest, AHolderMoveWithEnoughStarsTurnsAnElementOfTheRefilledPanelIntoALightningBomb) {
+    Data::Play::BlockPanelData& panel = *Model().BlockPanel;
+    const int32_t cost = Config::ConfCommon::Get(0)->DyeingProgress;
+    Game().SetBombStars(cost);
+    // The holder takes the last block waiting: the panel is dealt anew.
+    for (Slot slot : {Slot::Left, Slot::Right}) {
+        Model().BlockDone(slot);
+        views->UseDone(slot);
+    }
+    Play().SetGenerateOn(true);
+    auto lightnings = [&panel] {
+        int32_t n = 0;
+        for (Data::Play::BlockData* b : {panel.LeftData.get(), panel.MiddleData.get(), panel.RightData.get()}) {
+            if (!b) continue;
+            for (const auto& e : b->Elements) n += e->HasLightning() ? 1 : 0;
+        }
+        return n;
+    };
+    ASSERT_EQ(lightnings(), 0);
+    Logic().DoHolder(Middle());
+    ASSERT_TRUE(panel.LeftData && panel.MiddleData && panel.RightData) << "the panel was refilled";
+    EXPECT_EQ(lightnings(), 1);
+    EXPECT_EQ(Game().BombStars(), 0);
+    EXPECT_TRUE(Logic().IsForbidden(ForbidReason::StarFly)) << "the bomb's flight holds the lock";
+    StepFrames(160);
+    EXPECT_TRUE(Logic().CanOperate());
+}
+
+TEST_F(BlockInputTest, ABlockHeldThroughATurnGetsItsPreviewWhenTheRoundEnds) {
+    Board::GridView& grid = *views->GridView;
+    ASSERT_TRUE(PlaceLowest());
+    ASSERT_TRUE(Play().IsRunning);
+    Board::BlockView* held = views->BlockPanel->LeftBlock() ? views->BlockPanel->LeftBlock()
+                                                            : views->BlockPanel->RightBlock();
+    ASSERT_NE(held, nullptr);
+    ASSERT_TRUE(Logic().DoUseBlockOnDragStart({}, held)) << "a drag may start while the turn runs";
+    grid.HideHint();
+    Logic().DoUseBlockOnDrag(OverCell(3, 0));
+    EXPECT_TRUE(grid.ShowingHint().empty()) << "no preview while the turn runs";
+    RunTurn();
+    const Data::Play::CellPos cell = Logic().DraggingCell();
+    ASSERT_TRUE(Model().GridData->FillTest(cell.X, cell.Y, *held->Data));
+    EXPECT_FALSE(grid.ShowingHint().empty()) << "the round's end showed it on the board the turn left";
+    Logic().DoUseBlockOnDragEnd(nullptr, true);
+}
+
+TEST_F(BlockInputTest, AReleaseOverTheHolderIsRefusedLikeADropAtGameEndAndBeforeTheDragLesson) {
+    Data::Guide::GuideDataManager& guide = *Data::Guide::GuideDataManager::Instance;
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::function<void()> undo;
+    };
+    const std::vector<Case> cases = {
+        {"the game has ended", [] { Play().IsGameEnd = true; }, [] { Play().IsGameEnd = false; }},
+        {"the drag lesson is not done", [&guide] { guide.ReloadDragGuide(); }, [&guide] { guide.FinishDragGuide(); }},
+    };
+    Data::Play::BlockData* block = Model().BlockPanel->Get(Slot::Middle);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Logic().DoUseBlockOnDragStart({}, Middle())) << c.what;
+        c.set();
+        Logic().DoBlockDragInHolder(nullptr);
+        c.undo();
+        EXPECT_FALSE(Logic().Dragging()) << c.what;
+        EXPECT_EQ(Model().BlockPanel->Get(Slot::Holder), nullptr) << c.what;
+        EXPECT_EQ(Model().BlockPanel->Get(Slot::Middle), block) << c.what << ": back in its slot";
+        EXPECT_TRUE(Logic().IsForbidden(ForbidReason::BlockMove)) << c.what;
+        StepFrames(12);
+    }
+    // Without a drag nothing happens; with one the block goes into the holder.
+    Logic().DoBlockDragInHolder(nullptr);
+    EXPECT_EQ(Model().BlockPanel->Get(Slot::Holder), nullptr);
+    ASSERT_TRUE(Logic().DoUseBlockOnDragStart({}, Middle()));
+    Logic().DoBlockDragInHolder(nullptr);
+    EXPECT_EQ(Model().BlockPanel->Get(Slot::Holder), block);
+    EXPECT_FALSE(Logic().Dragging());
 }
 
 TEST_F(BlockInputTest, AHolderMoveThatLeavesNothingPlayableGoesToGameOver) {

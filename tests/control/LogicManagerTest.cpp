@@ -14,6 +14,7 @@
 #include "framework/message/Messager.h"
 #include "framework/random/RandomDefine.h"
 #include "framework/store/GameData.h"
+#include "framework/store/LevelData.h"
 #include "framework/store/StoreSerializer.h"
 #include "tests/fixtures/ControllerFixture.h"
 #include "tests/fixtures/DrawRecorder.h"
@@ -89,6 +90,33 @@ TEST_F(LogicManagerTest, ARefusedBlockHoldsBlockMoveFor150Ms) {
     StepFrames(4);  // past 150 ms
     EXPECT_FALSE(Logic().IsForbidden(ForbidReason::BlockMove));
     EXPECT_TRUE(Logic().CanOperate());
+}
+
+TEST_F(LogicManagerTest, ASecondRefusalWithinTheLockNeverLeavesItStuck) {
+    // The second refusal comes at once (a direct FillBlock of a block that would fit) or 100 ms later.
+    for (const int frames : {0, 6}) {
+        Launch();
+        Logic().StartGame(true, StartGameFrom::HomePage, 11);
+        ASSERT_TRUE(WaitReady()) << "the opening board has risen";
+        Data::Play::BlockData* block = Model().BlockPanel->Get(Slot::Middle);
+        ASSERT_NE(block, nullptr);
+        const int32_t top = Model().GridData->YSpan - 1;
+        ASSERT_TRUE(Model().GridData->FillTest(0, top, *block));
+        Logic().FillBlock(*block, -20, -20, false);
+        StepFrames(frames);
+        Logic().FillBlock(*block, 0, top, false);
+        EXPECT_EQ(Model().BlockPanel->Get(Slot::Middle), block) << "refused while the lock holds";
+        EXPECT_TRUE(Logic().IsForbidden(ForbidReason::BlockMove));
+        // A set, not a counter: the first wait lifts it for both, 150 ms after the first refusal.
+        StepFrames(10 - frames);
+        EXPECT_FALSE(Logic().IsForbidden(ForbidReason::BlockMove)) << "after " << frames << " frames";
+        StepFrames(10);
+        EXPECT_TRUE(Logic().CanOperate());
+        Logic().FillBlock(*block, 0, top, false);
+        EXPECT_EQ(Model().BlockPanel->Get(Slot::Middle), nullptr) << "placed once the lock is gone";
+        RunTurn();
+        EXPECT_TRUE(Logic().CanOperate());
+    }
 }
 
 TEST_F(LogicManagerTest, PlacementIsRefusedSilentlyWhileATurnRunsOrWhenForced) {
@@ -213,6 +241,27 @@ TEST_F(LogicManagerTest, ARestartNeverResumes) {
     ASSERT_TRUE(WaitReady());
     EXPECT_NE(State(), played);
     EXPECT_EQ(board(), opening) << "a new game's opening board, not the saved one";
+    // The score is not StartGame's: every restart runs the game-end bookkeeping first (see below).
+}
+
+TEST_F(LogicManagerTest, ARestartRightAfterAResumeStartsFromZero) {
+    Launch();
+    Logic().StartGame(true, StartGameFrom::HomePage, 41);
+    PlayPlacements(3);
+    const int32_t saved = Level().CurScore();
+    ASSERT_GT(saved, 0);
+    PauseAndEnd();
+    Launch();
+    Logic().TimerStart();
+    Logic().StartGame(false, StartGameFrom::HomePage, -1);
+    ASSERT_EQ(Level().CurScore(), saved) << "resumed with its score";
+    // At once, while the resumed panel's blocks still grow into their slots (the clear frees their blocks).
+    Logic().GameReplay(StartGameFrom::Settings);
+    for (int i = 0; i < 600 && Play().IsGameEnd; ++i) StepFrames(1);
+    ASSERT_TRUE(WaitReady()) << "a new game started";
+    EXPECT_EQ(Level().CurScore(), 0);
+    EXPECT_EQ(Store::StoreRoot::Inst->Level->LastScore, saved) << "the resumed game's score ended it";
+    EXPECT_NE(Model().BlockPanel->Get(Slot::Middle), nullptr);
 }
 
 TEST_F(LogicManagerTest, StartGameWithoutALevelRowLogsAndStartsNothing) {

@@ -174,6 +174,20 @@ TEST_F(TurnRulesTest, RowsRiseOncePerTurnAndTheFirstGameReadsRow604) {
     PlayDataDefine::GoUpAfterEmptyGrid = savedLow;
 }
 
+TEST_F(TurnRulesTest, EachPlacedRoundIsCountedOnceByTheRoundEnd) {
+    W().NewGame(21);
+    const Store::AnalyzeData& record = Data::Analyze::AnalyzeDataManager::Instance->Data();
+    for (int32_t round = 1; round <= 3; ++round) {
+        const int32_t game = record.GameRound;
+        const int32_t level = record.CurLvRound;
+        ASSERT_TRUE(W().PlaceBest());
+        W().RunTurn();
+        EXPECT_EQ(record.GameRound, game + 1) << "round " << round;
+        EXPECT_EQ(record.CurLvRound, level + 1) << "round " << round;
+        EXPECT_FALSE(Data::Analyze::AnalyzeDataManager::Instance->IsNormalRound()) << "the round was closed";
+    }
+}
+
 TEST_F(TurnRulesTest, AGroupOfFourIsRemovedOneEveryTenthOfASecondWithItsBlankAfterIt) {
     SecondGame(7);
     AsciiBoard::Fill(W().Grid(), Rows({"R R R R X . . ."}));
