@@ -65,7 +65,7 @@ TEST_F(GamePlayPageTest, ReferenceLayoutOfTheNamedPositions) {
         const char* name;
         float x, y;
     };
-    const Case cases[] = {{"GamePlayGridCenter", 0.0f, 2.2f},    {"GamePlayComboEffect", 0.0f, 3.7f},
+    const Case cases[] = {{"GamePlayGridCenter", 0.0f, 0.8f},    {"GamePlayComboEffect", 0.0f, 2.3f},
                           {"GamePlayBlockPreview", -3.5f, -6.0f}, {"GamePlayBlockUse", 0.0f, -6.0f},
                           {"GamePlayBlockNew", 3.5f, -6.0f},      {"GamePlayBlockHolder", 0.0f, -8.3f}};
     for (const Case& c : cases) {
