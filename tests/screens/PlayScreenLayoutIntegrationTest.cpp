@@ -114,10 +114,15 @@ TEST_F(PlayScreenLayoutIntegrationTest, ScoreFloorAndSlotsLieOnScreenWithoutOver
         }
     }
 
-    // The slot row in the lower fifth of the screen, the holder under its label, the score above the board.
+    // The slot row below the board, with room for a block three cells high (0.7 of a cell each, centred on its
+    // slot) between the board's frame and the holder's label; the holder under its label; the score above the
+    // board.
     const auto& pos = dump["positions"];
-    for (const char* slot : {"GamePlayBlockPreview", "GamePlayBlockUse", "GamePlayBlockNew"})
-        EXPECT_GT(pos[slot][1].get<float>(), 960.0f * 0.8f) << slot;
+    const float halfTall = 1.5f * 0.7f * 50.0f;
+    for (const char* slot : {"GamePlayBlockPreview", "GamePlayBlockUse", "GamePlayBlockNew"}) {
+        EXPECT_GT(pos[slot][1].get<float>() - halfTall, cy + 5.2f * 50.0f) << slot;
+        EXPECT_LT(pos[slot][1].get<float>() + halfTall, (*holder)["rect"][1].get<float>()) << slot;
+    }
     EXPECT_GT(pos["GamePlayBlockHolder"][1].get<float>(), (*holder)["rect"][1].get<float>());
     EXPECT_LT((*Text(dump, "MainPanel", "ScoreTextText"))["rect"][1].get<float>(), cy - 5.9f * 50.0f);
 }
