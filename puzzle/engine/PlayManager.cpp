@@ -140,7 +140,8 @@ void PlayManager::Restore(const Config::ConfLevelUp* conf) {
     model.Restore();
     ReloadSplitBlock();
     for (const Data::Play::BlockPtr& block : model.GetPlayRestore().RestoredSplitBlocks()) _splitBlocks.push_back(block);
-    if (auto* goUp = static_cast<GoUpState*>(GetState(RoundState::GoUp))) goUp->SetCarry(model.GetPlayRestore().RestoredGoUp());
+    if (auto* goUp = static_cast<GoUpState*>(GetState(RoundState::GoUp)))
+        goUp->SetCarry(model.GetPlayRestore().RestoredGoUp());
     if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->Restore();
     const bool firstGame = Data::Analyze::AnalyzeDataManager::Instance &&
                            Data::Analyze::AnalyzeDataManager::Instance->IsFirstGame();
