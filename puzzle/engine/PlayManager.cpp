@@ -106,7 +106,10 @@ void PlayManager::Save(bool isSkip) {
     // The blocks waiting to be split go with the board, so a resumed turn splits them as this one would.
     std::vector<const Data::Play::BlockData*> waiting;
     for (const Data::Play::BlockPtr& block : _splitBlocks) waiting.push_back(block.get());
-    if (PlayDataManager::Instance) PlayDataManager::Instance->Save(isSkip || IsGameEnd, waiting);
+    // So does the row rise: after this turn's rows have risen, the resumed turn must not raise them again.
+    const auto* goUp = static_cast<const GoUpState*>(GetState(RoundState::GoUp));
+    if (PlayDataManager::Instance)
+        PlayDataManager::Instance->Save(isSkip || IsGameEnd, waiting, goUp ? goUp->Carry() : Data::Play::GoUpCarry{});
 }
 
 void PlayManager::NewGame(const Config::ConfLevelUp* conf, bool isInitGrid, int32_t initGridIndex) {
@@ -137,6 +140,8 @@ void PlayManager::Restore(const Config::ConfLevelUp* conf) {
     model.Restore();
     ReloadSplitBlock();
     for (const Data::Play::BlockPtr& block : model.GetPlayRestore().RestoredSplitBlocks()) _splitBlocks.push_back(block);
+    if (auto* goUp = static_cast<GoUpState*>(GetState(RoundState::GoUp)))
+        goUp->SetCarry(model.GetPlayRestore().RestoredGoUp());
     if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->Restore();
     const bool firstGame = Data::Analyze::AnalyzeDataManager::Instance &&
                            Data::Analyze::AnalyzeDataManager::Instance->IsFirstGame();

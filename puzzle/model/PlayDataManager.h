@@ -117,8 +117,8 @@ public:
     // Saved game.
     bool CanRestore() const { return _playRestore->CanRestore(); }
     bool Restore() { return _playRestore->Restore(); }
-    void Save(bool isSkip, const std::vector<const BlockData*>& waitingSplit = {}) {
-        _playRestore->Save(isSkip, waitingSplit);
+    void Save(bool isSkip, const std::vector<const BlockData*>& waitingSplit = {}, const GoUpCarry& goUp = {}) {
+        _playRestore->Save(isSkip, waitingSplit, goUp);
     }
 
     // Replay records.

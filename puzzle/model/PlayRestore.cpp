@@ -45,7 +45,7 @@ std::optional<PlayToken> PlayRestore::ReadToken() const {
     return token;
 }
 
-void PlayRestore::Save(bool isSkip, const std::vector<const BlockData*>& waitingSplit) {
+void PlayRestore::Save(bool isSkip, const std::vector<const BlockData*>& waitingSplit, const GoUpCarry& goUp) {
     Store::PlayData* play = Store::StoreRoot::PlayRecord();
     if (!play) {
         D::Error("[PlayRestore] Play record is null");
@@ -82,6 +82,7 @@ void PlayRestore::Save(bool isSkip, const std::vector<const BlockData*>& waiting
     slot(_panel->LeftData, token.PreBlock, token.HasPreBlock);
     slot(_panel->RightData, token.NextBlock, token.HasNextBlock);
     slot(_panel->HolderData, token.HolderBlock, token.HasHolderBlock);
+    token.GoUp = goUp;
     token.HasData = true;
     token.Version = AppVersion;
     play->PlayToken = token.ToJson();
@@ -201,6 +202,13 @@ bool PlayRestore::Restore() {
         return false;
     }
     _restoredSplit.clear();
+    _restoredGoUp = token->GoUp;
+    // At most the whole board rises at once; anything else is damage, and the turn starts afresh.
+    if (_restoredGoUp.Rows < 0 || _restoredGoUp.Rows > _gridData->YSpan) {
+        Engine::Log::Warning("[PlayRestore] saved rows to rise " + std::to_string(_restoredGoUp.Rows) +
+                             " is out of range; the resumed turn raises its rows as a new one");
+        _restoredGoUp = GoUpCarry{};
+    }
     std::vector<BlockPtr> restored;
     for (const BlockToken& saved : token->Grid) {
         BlockPtr block = _generator->GenerateForRestore(saved, saved.BirthType);

@@ -24,11 +24,14 @@ public:
     void Init() {}
     // isSkip only marks the token as holding no game. waitingSplit: the blocks the turn engine will split after
     // the next elimination (saved with the board, by their place in it).
-    void Save(bool isSkip, const std::vector<const BlockData*>& waitingSplit = {});
+    // goUp: the turn engine's row-rise state, saved with the board.
+    void Save(bool isSkip, const std::vector<const BlockData*>& waitingSplit = {}, const GoUpCarry& goUp = {});
     // Rebuilds board and panel; false (nothing changed) without a valid saved game.
     bool Restore();
     // The board blocks of the last Restore that were saved as waiting to be split, in saved order.
     const std::vector<BlockPtr>& RestoredSplitBlocks() const { return _restoredSplit; }
+    // The row-rise state of the last Restore (a turn's start when it was not saved or is out of range).
+    const GoUpCarry& RestoredGoUp() const { return _restoredGoUp; }
     // A saved game exists, its version is valid and it fits the board and the configuration.
     bool CanRestore() const;
     bool CheckVersion() const { return CheckVersion(ReadToken().value_or(PlayToken{}).Version); }
@@ -53,6 +56,7 @@ private:
     BlockGenerator* const _generator;
     std::vector<int32_t> _blockIds;
     std::vector<BlockPtr> _restoredSplit;
+    GoUpCarry _restoredGoUp;
 };
 
 }  // namespace Data::Play

@@ -154,6 +154,7 @@ void PlayToken::Reload() {
     HasNextBlock = false;
     HasHolderBlock = false;
     SplitBlocks.clear();
+    GoUp = GoUpCarry{};
 }
 
 Json PlayToken::ToJson() const {
@@ -181,6 +182,10 @@ Json PlayToken::ToJson() const {
     out["HasHolderBlock"] = HasHolderBlock;
     out["Version"] = Version;
     if (!SplitBlocks.empty()) out["SplitBlocks"] = StoreJson::Write(SplitBlocks);
+    if (GoUp != GoUpCarry{}) {
+        out["GoUpRows"] = GoUp.Rows;
+        out["GoUpFirst"] = GoUp.First;
+    }
     return out;
 }
 
@@ -207,6 +212,8 @@ void PlayToken::FromJson(const Json& in) {
     ReadKey(in, "HasHolderBlock", HasHolderBlock);
     ReadKey(in, "Version", Version);
     if (auto it = in.find("SplitBlocks"); it != in.end() && !it->is_null()) StoreJson::Read(*it, SplitBlocks, "SplitBlocks");
+    ReadKey(in, "GoUpRows", GoUp.Rows);
+    ReadKey(in, "GoUpFirst", GoUp.First);
 }
 
 }  // namespace Data::Play

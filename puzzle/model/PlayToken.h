@@ -7,6 +7,15 @@
 
 namespace Data::Play {
 
+// What the turn engine's row rise carries from one entry to the next: the rows it raises at its next entry and
+// whether that entry is the first of its turn. A save in the middle of a turn keeps it, so the resumed turn
+// does not raise its rows a second time.
+struct GoUpCarry {
+    int32_t Rows = 1;
+    bool First = true;
+    bool operator==(const GoUpCarry&) const = default;
+};
+
 // The saved game in progress: the blocks on the board and the four panel slots. It lives as JSON under the
 // key "PlayToken" of the saved play record; this is its typed form.
 struct PlayToken {
@@ -24,6 +33,9 @@ struct PlayToken {
     // Indices into Grid of the blocks that wait to be split after an elimination (a save in the middle of a
     // turn); written only when there are any, so older saves read as before.
     std::vector<int32_t> SplitBlocks;
+    // The row rise's carried state; written only when it differs from a turn's start (keys "GoUpRows" and
+    // "GoUpFirst"), so older saves, which lack it, read as the start of a turn.
+    GoUpCarry GoUp;
 
     // Back to a token without a game; Version and the panel tokens' RotateDir are kept.
     void Reload();

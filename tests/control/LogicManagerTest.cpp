@@ -16,6 +16,7 @@
 #include "framework/store/GameData.h"
 #include "framework/store/LevelData.h"
 #include "framework/store/StoreSerializer.h"
+#include "puzzle/engine/states/GoUpState.h"
 #include "tests/fixtures/ControllerFixture.h"
 #include "tests/fixtures/DrawRecorder.h"
 #include "tests/fixtures/LogCapture.h"
@@ -495,6 +496,95 @@ TEST_F(SaveWaitingSplitTest, BlocksWaitingToSplitSurviveAPauseAndAResume) {
     Logic().StartGame(false, StartGameFrom::HomePage, -1);
     ASSERT_EQ(Play().SplitBlocks().size(), 1u);
     EXPECT_EQ(Play().SplitBlocks().front().get(), Model().GridData->GetCellAt(at.X, at.Y)->Element->Block);
+}
+
+}  // namespace
+
+namespace {
+
+// A game quit and relaunched raises its rows as the same game without the quit: the turn in progress raises
+// none again when its rows had already risen, and every later turn raises the same number.
+class ResumeRisingRowsTest : public ControllerFixture {
+protected:
+    static constexpr int32_t kSeed = 97;
+    static constexpr int32_t kBefore = 3;  // whole turns before the quit
+    static constexpr int32_t kAfter = 5;   // turns compared after it
+
+    struct Turns {
+        std::vector<std::string> boards;  // board and panel (the score aside) after each turn
+        std::vector<int32_t> floors;      // rows risen so far, after each turn
+    };
+    static void Note(Turns& turns) {
+        const std::string s = State();
+        turns.boards.push_back(s.substr(0, s.rfind("score ")));
+        turns.floors.push_back(Game().Floor());
+    }
+    Turns PlayOn(int32_t n) {
+        Turns turns;
+        for (int32_t i = 0; i < n && !Play().IsGameEnd && PlaceLowest(); ++i) {
+            RunTurn();
+            Note(turns);
+        }
+        return turns;
+    }
+    // Places the next block and steps its turn until this turn's rows have risen (the turn still runs).
+    void PlaceAndRise() {
+        ASSERT_TRUE(PlaceLowest());
+        const auto* goUp = static_cast<const Logic::Play::GoUpState*>(Play().GetState(Logic::Play::RoundState::GoUp));
+        ASSERT_NE(goUp, nullptr);
+        for (int i = 0; i < 2000 && goUp->PendingRows() != 0; ++i) StepFrames(1);
+        ASSERT_EQ(goUp->PendingRows(), 0) << "the turn raised its rows";
+        ASSERT_TRUE(Play().IsRunning) << "and has not ended yet";
+    }
+    // A new game from the seed, played up to the quit.
+    void PlayToTheQuit(bool midTurn) {
+        Launch();
+        Logic().StartGame(true, StartGameFrom::HomePage, kSeed);
+        ASSERT_TRUE(WaitReady());
+        ASSERT_EQ(PlayOn(kBefore).floors.size(), static_cast<size_t>(kBefore));
+        if (midTurn) PlaceAndRise();
+    }
+};
+
+TEST_F(ResumeRisingRowsTest, AQuitBetweenTurnsOrAfterATurnsRowsRoseRaisesTheSameRows) {
+    struct Case {
+        const char* name;
+        bool midTurn;  // quit after the next turn's rows rose, else between two turns
+    };
+    for (const Case& c : {Case{"between turns", false}, Case{"after this turn's rows rose", true}}) {
+        SCOPED_TRACE(c.name);
+        Turns straight;
+        {
+            TempDataDir folder;
+            PlayToTheQuit(c.midTurn);
+            if (c.midTurn) {
+                RunTurn();
+                Note(straight);
+            }
+            Turns after = PlayOn(kAfter);
+            straight.boards.insert(straight.boards.end(), after.boards.begin(), after.boards.end());
+            straight.floors.insert(straight.floors.end(), after.floors.begin(), after.floors.end());
+            ReleaseGame();
+        }
+        TempDataDir folder;
+        PlayToTheQuit(c.midTurn);
+        PauseAndEnd();
+        Launch();
+        ASSERT_TRUE(Play().CanRestore());
+        Logic().StartGame(false, StartGameFrom::HomePage, -1);
+        RunTurn();
+        Turns resumed;
+        if (c.midTurn) Note(resumed);
+        Turns after = PlayOn(kAfter);
+        resumed.boards.insert(resumed.boards.end(), after.boards.begin(), after.boards.end());
+        resumed.floors.insert(resumed.floors.end(), after.floors.begin(), after.floors.end());
+        ReleaseGame();
+
+        EXPECT_EQ(resumed.floors, straight.floors);
+        ASSERT_FALSE(resumed.boards.empty());
+        ASSERT_FALSE(straight.boards.empty());
+        EXPECT_EQ(resumed.boards.front(), straight.boards.front()) << "the turn after the quit ends on the same board";
+    }
 }
 
 }  // namespace

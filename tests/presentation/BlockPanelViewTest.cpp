@@ -68,9 +68,9 @@ protected:
 
 TEST_F(BlockPanelViewTest, InitPlacesTheSlotsAndSetsTheDragThreshold) {
     EXPECT_EQ(Engine::EventSystem::current()->pixelDragThreshold, 9);
-    const std::pair<WaitBlockType, Engine::Vector3> slots[] = {{WaitBlockType::Left, {-3.5f, -6.0f, 0.0f}},
-                                                               {WaitBlockType::Middle, {0.0f, -6.0f, 0.0f}},
-                                                               {WaitBlockType::Right, {3.5f, -6.0f, 0.0f}},
+    const std::pair<WaitBlockType, Engine::Vector3> slots[] = {{WaitBlockType::Left, {-3.5f, -5.8f, 0.0f}},
+                                                               {WaitBlockType::Middle, {0.0f, -5.8f, 0.0f}},
+                                                               {WaitBlockType::Right, {3.5f, -5.8f, 0.0f}},
                                                                {WaitBlockType::Holder, {0.0f, -8.3f, 0.0f}}};
     for (const auto& [type, pos] : slots) {
         EXPECT_NEAR(panel->SlotPosition(type).x, pos.x, 1e-5f);

@@ -23,6 +23,9 @@
 
 namespace {
 
+// The play page's board centre (its named position) in world units.
+constexpr float kCentreY = 0.8f;
+
 using Data::Play::CellPos;
 using Data::Play::ElementType;
 using Data::Play::ItemColor;
@@ -60,11 +63,11 @@ protected:
 TEST_F(GridViewTest, TheMiddleOfTheCellsLiesOnTheNamedCentre) {
     const Engine::Vector3 first = grid->GetWorldPosFromPoint(0, 0);
     EXPECT_NEAR(first.x, -3.5f, 1e-4f);
-    EXPECT_NEAR(first.y, 2.2f - 4.5f, 1e-4f);
+    EXPECT_NEAR(first.y, kCentreY - 4.5f, 1e-4f);
     const Engine::Vector3 last = Board::PlayViewManager::Instance->GetCellPos(7, 9);
     EXPECT_NEAR(last.x, 3.5f, 1e-4f);
-    EXPECT_NEAR(last.y, 2.2f + 4.5f, 1e-4f);
-    EXPECT_NEAR(grid->CenterPos.y, 2.2f, 1e-5f);
+    EXPECT_NEAR(last.y, kCentreY + 4.5f, 1e-4f);
+    EXPECT_NEAR(grid->CenterPos.y, kCentreY, 1e-5f);
     // One tile per cell, drawn at 200 over the low row at 199, the high row at 220.
     ASSERT_NE(grid->Tile(), nullptr);
     EXPECT_EQ(grid->Tile()->Renderers().size(), static_cast<size_t>(kGridX * kGridY));
@@ -257,7 +260,7 @@ TEST_P(GridViewScaleTest, HalfACellLeftOfColumnZeroIsColumnZero) {
     // The board's middle stays on the centre at every scale.
     const Engine::Vector3 first = grid->GetWorldPosFromPoint(0, 0);
     EXPECT_NEAR(first.x, -3.5f * scale, 1e-4f);
-    EXPECT_NEAR(first.y, 2.2f - 4.5f * scale, 1e-4f);
+    EXPECT_NEAR(first.y, kCentreY - 4.5f * scale, 1e-4f);
 }
 
 // 540×960 gives scale 1; 540×1200 matches the width at 0.8.

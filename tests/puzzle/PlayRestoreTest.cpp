@@ -147,6 +147,48 @@ TEST_F(PlayRestoreTest, BlocksWaitingToSplitAreSavedWithTheBoard) {
     EXPECT_TRUE(log.Contains("not on the saved board"));
 }
 
+TEST_F(PlayRestoreTest, TheRowRiseStateGoesWithTheBoardAndOldSavesReadAsATurnsStart) {
+    struct Case {
+        const char* name;
+        std::function<void(Store::Json&)> change;  // applied to the saved token before the restore
+        GoUpCarry restored;
+        const char* log;  // a line the restore logs, or nullptr
+    };
+    const Case cases[] = {
+        {"saved after the turn's rows rose", [](Store::Json&) {}, {0, false}, nullptr},
+        {"a save without the keys (older versions)",
+         [](Store::Json& t) {
+             t.erase("GoUpRows");
+             t.erase("GoUpFirst");
+         },
+         {1, true}, nullptr},
+        {"rows below zero", [](Store::Json& t) { t["GoUpRows"] = -3; }, {1, true}, "out of range"},
+        {"more rows than the board has", [](Store::Json& t) { t["GoUpRows"] = 12; }, {1, true}, "out of range"},
+        {"the low-board rule's rows", [](Store::Json& t) { t["GoUpRows"] = 3; }, {3, false}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->Reload();
+        PlaySomeBlocks();
+        model->Save(false, {}, GoUpCarry{0, false});
+        EXPECT_EQ(Token().at("GoUpRows"), 0);
+        EXPECT_EQ(Token().at("GoUpFirst"), false);
+        c.change(Token());
+        LogCapture log;
+        model->Reload();
+        ASSERT_TRUE(model->CanRestore());
+        ASSERT_TRUE(model->Restore());
+        EXPECT_EQ(model->GetPlayRestore().RestoredGoUp(), c.restored);
+        if (c.log) {
+            EXPECT_TRUE(log.Contains(c.log));
+        }
+    }
+    // At a turn's start (every save between turns) the keys are left out, so such saves stay as they were.
+    model->Save(false, {}, GoUpCarry{});
+    EXPECT_FALSE(Token().contains("GoUpRows"));
+    EXPECT_FALSE(Token().contains("GoUpFirst"));
+}
+
 TEST_F(PlayRestoreTest, EmptiedSlotTokenKeepsItsRotation) {
     BlockPtr middle = Block({{{0, 0}, ItemColor::Red}, {{1, 0}, ItemColor::Blue}}, 3);
     middle->SetRotateDir(3);

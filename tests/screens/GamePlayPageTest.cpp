@@ -65,9 +65,9 @@ TEST_F(GamePlayPageTest, ReferenceLayoutOfTheNamedPositions) {
         const char* name;
         float x, y;
     };
-    const Case cases[] = {{"GamePlayGridCenter", 0.0f, 2.2f},    {"GamePlayComboEffect", 0.0f, 3.7f},
-                          {"GamePlayBlockPreview", -3.5f, -6.0f}, {"GamePlayBlockUse", 0.0f, -6.0f},
-                          {"GamePlayBlockNew", 3.5f, -6.0f},      {"GamePlayBlockHolder", 0.0f, -8.3f}};
+    const Case cases[] = {{"GamePlayGridCenter", 0.0f, 0.8f},    {"GamePlayComboEffect", 0.0f, 2.3f},
+                          {"GamePlayBlockPreview", -3.5f, -5.8f}, {"GamePlayBlockUse", 0.0f, -5.8f},
+                          {"GamePlayBlockNew", 3.5f, -5.8f},      {"GamePlayBlockHolder", 0.0f, -8.3f}};
     for (const Case& c : cases) {
         Engine::Transform* t = Named(c.name);
         ASSERT_NE(t, nullptr) << c.name;
@@ -135,7 +135,7 @@ TEST_F(GamePlayPageTest, HolderFingerStartsAtTheMiddleSlotWhenLeftAndRightAreEmp
     const Engine::Vector3 from = play->HolderFingerPfx()->OriginPos;
     const Engine::Vector3 to = play->HolderFingerPfx()->TargetPos;
     EXPECT_NEAR(from.x, 0.0f, 1e-3f);
-    EXPECT_NEAR(from.y, -6.0f, 1e-3f);
+    EXPECT_NEAR(from.y, -5.8f, 1e-3f);
     EXPECT_NEAR(to.y, -8.3f, 1e-3f);
     EXPECT_TRUE(play->HolderFingerPfx()->IsLoop);
     // A second holder hint replaces both effects rather than adding to them.

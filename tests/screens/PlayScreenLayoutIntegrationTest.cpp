@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "screens/bindings/GamePlayUI.h"
+#include "screens/bindings/MainPanelUI.h"
+#include "screens/bindings/TopPanelUI.h"
 #include "screens/core/UIDump.h"
 #include "screens/core/UIScreenPoint.h"
+#include "screens/pages/TopPanelPage.h"
 #include "tests/fixtures/PlayPagesFixture.h"
 
 namespace {
@@ -69,8 +72,27 @@ TEST_F(PlayScreenLayoutIntegrationTest, ScoreFloorAndSlotsLieOnScreenWithoutOver
     boxes.push_back(FromRect("middle slot", ui.CurrentBlockTrans.Get()));
     boxes.push_back(FromRect("right slot", ui.NewBlockTrans.Get()));
     boxes.push_back(FromRect("holder slot", ui.HolderBlockTrans.Get()));
-    // The board: x -4..4, y -2.8..7.2 in world units.
-    boxes.push_back({"board", 270.0f - 4.0f * 50.0f, 480.0f - 7.2f * 50.0f, 8.0f * 50.0f, 10.0f * 50.0f});
+    // The plates of the floor and the best score with the caps that stand out of them (the floor's title
+    // tile, the trophy): they hold texts of the list above, so they are held only against the top bar, the
+    // board and the slots.
+    const UI::MainPanelUI& main = *panel->gameObject()->GetComponent<UI::MainPanelUI>();
+    std::vector<Box> plates;
+    for (const char* path : {"Content/Right/Floor", "Content/Right/Floor/TileBG", "Content/Right/ScorePanel/BestScore",
+                             "Content/Right/ScorePanel/BestScore/Trophy"}) {
+        Engine::Transform* node = main.transform()->Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        plates.push_back(FromRect(path, node));
+    }
+    // The top bar above everything.
+    auto* bar = UI::UIManager::Instance->GetPage<UI::TopPanel::TopPanelPage>(UI::UIType::TopPanel);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsOpening);
+    boxes.push_back(FromRect("top bar", bar->gameObject()->GetComponent<UI::TopPanelUI>()->PanelTrans.Get()));
+    // The board from its named centre (50 window pixels a cell): the frame around the ten rows of eight cells,
+    // and above it the column warnings of a nearly full board (up to 5.9 cells over the centre).
+    const float cx = dump["positions"]["GamePlayGridCenter"][0].get<float>();
+    const float cy = dump["positions"]["GamePlayGridCenter"][1].get<float>();
+    boxes.push_back({"board", cx - 4.2f * 50.0f, cy - 5.9f * 50.0f, 8.4f * 50.0f, 11.1f * 50.0f});
 
     for (const Box& b : boxes) {
         SCOPED_TRACE(b.name);
@@ -84,13 +106,25 @@ TEST_F(PlayScreenLayoutIntegrationTest, ScoreFloorAndSlotsLieOnScreenWithoutOver
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << boxes[i].name << " overlaps " << boxes[j].name;
+    for (const Box& plate : plates) {
+        for (const Box& b : boxes) {
+            if (b.name == "top bar" || b.name == "board" || b.name.find("slot") != std::string::npos) {
+                EXPECT_FALSE(Overlap(plate, b)) << plate.name << " overlaps " << b.name;
+            }
+        }
+    }
 
-    // The slot row in the lower fifth of the screen, the holder under its label, the score above the board.
+    // The slot row below the board, with room for a block three cells high (0.7 of a cell each, centred on its
+    // slot) between the board's frame and the holder's label; the holder under its label; the score above the
+    // board.
     const auto& pos = dump["positions"];
-    for (const char* slot : {"GamePlayBlockPreview", "GamePlayBlockUse", "GamePlayBlockNew"})
-        EXPECT_GT(pos[slot][1].get<float>(), 960.0f * 0.8f) << slot;
+    const float halfTall = 1.5f * 0.7f * 50.0f;
+    for (const char* slot : {"GamePlayBlockPreview", "GamePlayBlockUse", "GamePlayBlockNew"}) {
+        EXPECT_GT(pos[slot][1].get<float>() - halfTall, cy + 5.2f * 50.0f) << slot;
+        EXPECT_LT(pos[slot][1].get<float>() + halfTall, (*holder)["rect"][1].get<float>()) << slot;
+    }
     EXPECT_GT(pos["GamePlayBlockHolder"][1].get<float>(), (*holder)["rect"][1].get<float>());
-    EXPECT_LT((*Text(dump, "MainPanel", "ScoreTextText"))["rect"][1].get<float>(), 480.0f - 7.2f * 50.0f);
+    EXPECT_LT((*Text(dump, "MainPanel", "ScoreTextText"))["rect"][1].get<float>(), cy - 5.9f * 50.0f);
 }
 
 }  // namespace
