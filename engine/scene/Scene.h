@@ -60,7 +60,12 @@ private:
     static void DestroyComponentNow(Component* component);
     static void RunDestroyCallbacks(GameObject* object);
     static void CollectSubtree(GameObject* top, std::vector<GameObject*>& out);
-    static void CollectLive(std::vector<Component*>& out);
+    // The components of the objects live in the hierarchy, in scene order: kept between frames and walked again
+    // only after the hierarchy changed (dirty flag), since most frames change nothing in it.
+    static const std::vector<Component*>& Live();
+    // Something the live list depends on changed (objects, components, active flags, parents, sibling order);
+    // mayStart when a component may have gone live without having started.
+    static void MarkChanged(bool mayStart);
     static std::vector<Transform*>& MutableRoots();
 };
 
