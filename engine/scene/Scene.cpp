@@ -16,7 +16,8 @@ bool g_clearing = false;
 
 // The live list (Scene::Live).
 struct LiveCache {
-    std::vector<Component*> all;  // every component of the objects live in the hierarchy
+    std::vector<Component*> all;         // every component of the objects live in the hierarchy
+    std::vector<Component*> behaviours;  // the same without the transforms, which have no per-frame hooks
     bool dirty = true;
     bool startPending = true;  // a component may be live and not started
 };
@@ -294,7 +295,11 @@ const std::vector<Component*>& Scene::Live() {
     if (!g_live.dirty) return g_live.all;
     g_live.dirty = false;
     g_live.all.clear();
+    g_live.behaviours.clear();
     for (Transform* root : g_roots) CollectLiveFrom(root->gameObject(), g_live.all);
+    for (Component* c : g_live.all) {
+        if (c != c->_gameObject->transform()) g_live.behaviours.push_back(c);
+    }
     return g_live.all;
 }
 
@@ -302,7 +307,8 @@ void Scene::RunUpdate() {
     // Pointers of the snapshot stay valid: objects are freed only at the end of the frame.
     PhaseBuffer buffer(g_phaseBuffer, g_phaseBufferInUse);
     std::vector<Component*>& snapshot = *buffer.list;
-    snapshot = Live();
+    Live();
+    snapshot = g_live.behaviours;
     if (g_live.startPending) {
         // Every component goes live through a change that sets startPending, so the list is walked for Start
         // only in frames after such a change.
@@ -322,7 +328,8 @@ void Scene::RunUpdate() {
 void Scene::RunLateUpdate() {
     PhaseBuffer buffer(g_phaseBuffer, g_phaseBufferInUse);
     std::vector<Component*>& snapshot = *buffer.list;
-    snapshot = Live();
+    Live();
+    snapshot = g_live.behaviours;
     for (Component* c : snapshot) {
         if (c->_live && c->_started && !c->_destroying) c->LateUpdate();
     }

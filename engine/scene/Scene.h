@@ -35,6 +35,7 @@ public:
 
     // ---- used by the frame loop ----
     // Start of every live component that has not started, then Update of every live started component.
+    // Transforms (the engine's own, with no per-frame work) are left out of Start, Update and LateUpdate.
     static void RunUpdate();
     // LateUpdate of every live started component.
     static void RunLateUpdate();
