@@ -245,6 +245,8 @@ void Animation::AdvanceState(AnimationState& state, float dt) {
 
 void Animation::Advance(float dt) {
     if (!gameObject()) return;
+    // Most animations of a scene rest (a view's clip played once): nothing to advance, no handle to take.
+    if (std::none_of(_states.begin(), _states.end(), [](const auto& s) { return s->enabled(); })) return;
     Ref<Animation> self = this;
     for (size_t i = 0; i < _states.size(); ++i) {
         AnimationState* state = _states[i].get();

@@ -17,6 +17,18 @@
 
 namespace Engine {
 namespace {
+// A nested canvas that sorts on its own is drawn by the render pass, not by its parent canvas; a disabled one
+// hides its subtree. Component 0 is the transform, never a canvas.
+bool HidesNested(const GameObject& object) {
+    for (size_t i = 1; i < object.componentCount(); ++i) {
+        const auto* c = dynamic_cast<const Canvas*>(object.GetComponentAt(i));
+        if (!c) continue;
+        if (!c->enabled()) return true;
+        if (c->isActiveAndEnabled() && c->overrideSorting()) return true;
+    }
+    return false;
+}
+
 // Live camera-space canvases, laid out before each frame is drawn.
 std::vector<Ref<Canvas>>& Placed() {
     static std::vector<Ref<Canvas>> list;
@@ -140,14 +152,8 @@ void Canvas::Draw(RenderContext& context) const {
 void Canvas::DrawSubtree(RenderContext& context, const Transform* node) const {
     const GameObject* object = node->gameObject();
     if (!object->activeInHierarchy()) return;
-    if (node != transform()) {
-        // A nested canvas that sorts on its own is drawn by the render pass, not here; a disabled one hides.
-        for (const Canvas* c : object->GetComponents<Canvas>()) {
-            if (!c->enabled()) return;
-            if (c->isActiveAndEnabled() && c->overrideSorting()) return;
-        }
-    }
-    for (size_t i = 0; i < object->componentCount(); ++i) {
+    if (node != transform() && HidesNested(*object)) return;
+    for (size_t i = 1; i < object->componentCount(); ++i) {
         const Component* component = object->GetComponentAt(i);
         if (!component->isActiveAndEnabled() || component->IsDestroying()) continue;
         if (const auto* drawable = dynamic_cast<const ICanvasDrawable*>(component)) {
@@ -156,8 +162,9 @@ void Canvas::DrawSubtree(RenderContext& context, const Transform* node) const {
     }
     // A rect mask clips what lies below it (not the object's own graphics).
     int32_t clips = 0;
-    for (const RectMask2D* mask : object->GetComponents<RectMask2D>()) {
-        if (!mask->isActiveAndEnabled()) continue;
+    for (size_t i = 1; i < object->componentCount(); ++i) {
+        const auto* mask = dynamic_cast<const RectMask2D*>(object->GetComponentAt(i));
+        if (!mask || !mask->isActiveAndEnabled()) continue;
         context.PushClip(context.ToPixelRect(mask->WorldRect()));
         ++clips;
     }
@@ -173,13 +180,8 @@ int32_t Canvas::DrawIndexOf(const Component* widget) const {
 bool Canvas::CountTo(const Transform* node, const Component* widget, int32_t& index) const {
     const GameObject* object = node->gameObject();
     if (!object->activeInHierarchy()) return false;
-    if (node != transform()) {
-        for (const Canvas* c : object->GetComponents<Canvas>()) {
-            if (!c->enabled()) return false;
-            if (c->isActiveAndEnabled() && c->overrideSorting()) return false;
-        }
-    }
-    for (size_t i = 0; i < object->componentCount(); ++i) {
+    if (node != transform() && HidesNested(*object)) return false;
+    for (size_t i = 1; i < object->componentCount(); ++i) {
         const Component* component = object->GetComponentAt(i);
         if (!component->isActiveAndEnabled() || component->IsDestroying()) continue;
         if (dynamic_cast<const ICanvasDrawable*>(component)) {

@@ -91,7 +91,8 @@ FrameList Render::BuildFrame(int32_t width, int32_t height) {
     std::vector<Entry> entries;
     std::vector<const SpriteMask*> masks;
     Scene::ForEachActiveComponent([&](Component* c) {
-        if (!c->isActiveAndEnabled()) return;
+        // Transforms, most of the scene's components, draw nothing: no casts for them.
+        if (!c->isActiveAndEnabled() || c == c->transform()) return;
         if (const auto* mask = dynamic_cast<const SpriteMask*>(c)) masks.push_back(mask);
         if (const auto* d = dynamic_cast<const IDrawable*>(c)) {
             if (d->SortsOnItsOwn()) entries.push_back({d->GetSortKey(), d});

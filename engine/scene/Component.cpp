@@ -2,6 +2,7 @@
 
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace Engine {
 
@@ -11,6 +12,7 @@ void Component::SetEnabled(bool value) {
     if (value == _enabled) return;
     _enabled = value;
     if (!_gameObject || !_awoken || IsDestroying() || !_gameObject->activeInHierarchy()) return;
+    Scene::MarkChanged(true);  // a component that goes live may start next frame
     if (value && !_live) {
         _live = true;
         OnEnable();

@@ -12,15 +12,65 @@ namespace {
 std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> g_owned;
 std::vector<Transform*> g_roots;
 std::vector<Ref<Object>> g_pendingDestroy;
-std::vector<Component*> g_snapshot;
 bool g_clearing = false;
+
+// The live list (Scene::Live).
+struct LiveCache {
+    std::vector<Component*> all;         // every component of the objects live in the hierarchy
+    std::vector<Component*> behaviours;  // the same without the transforms, which have no per-frame hooks
+    bool dirty = true;
+    bool startPending = true;  // a component may be live and not started
+};
+LiveCache g_live;
+
+// Depth first in sibling order; an inactive object's subtree is inactive in the hierarchy, so it is not walked.
+void CollectLiveFrom(GameObject* o, std::vector<Component*>& out) {
+    if (!o->activeSelf()) return;
+    if (!o->IsDestroying()) {
+        for (size_t i = 0; i < o->componentCount(); ++i) out.push_back(o->GetComponentAt(i));
+    }
+    for (Transform* child : o->transform()->children()) CollectLiveFrom(child->gameObject(), out);
+}
+
+// The update phases iterate a copy: a callback may change the hierarchy, and the next walk rebuilds the list.
+// One reused buffer per phase; a nested phase (only tests call the phases by hand) takes its own.
+struct PhaseBuffer {
+    explicit PhaseBuffer(std::vector<Component*>& shared, bool& inUse) : _shared(shared), _inUse(inUse) {
+        if (!_inUse) {
+            _inUse = true;
+            list = &_shared;
+        }
+    }
+    ~PhaseBuffer() {
+        if (list == &_shared) {
+            _shared.clear();
+            _inUse = false;
+        }
+    }
+    PhaseBuffer(const PhaseBuffer&) = delete;
+    PhaseBuffer& operator=(const PhaseBuffer&) = delete;
+    std::vector<Component*> local;
+    std::vector<Component*>* list = &local;
+
+private:
+    std::vector<Component*>& _shared;
+    bool& _inUse;
+};
+std::vector<Component*> g_phaseBuffer;
+bool g_phaseBufferInUse = false;
 }  // namespace
 
 std::vector<Transform*>& Scene::MutableRoots() { return g_roots; }
 const std::vector<Transform*>& Scene::Roots() { return g_roots; }
 size_t Scene::ObjectCount() { return g_owned.size(); }
 
+void Scene::MarkChanged(bool mayStart) {
+    g_live.dirty = true;
+    if (mayStart) g_live.startPending = true;
+}
+
 void Scene::Register(std::unique_ptr<GameObject> object, Transform* parent) {
+    MarkChanged(true);
     GameObject* raw = object.get();
     g_owned.emplace(raw, std::move(object));
     Transform* t = raw->transform();
@@ -34,6 +84,7 @@ void Scene::Register(std::unique_ptr<GameObject> object, Transform* parent) {
 }
 
 void Scene::Attached(Component* c) {
+    MarkChanged(true);
     if (c->_gameObject->IsDestroying()) c->_destroying = true;
     if (c->_gameObject->activeInHierarchy()) ActivateComponent(c);
 }
@@ -46,6 +97,7 @@ void Scene::CollectSubtree(GameObject* top, std::vector<GameObject*>& out) {
 // Runs a change of active flags or parents, then brings every component of the subtree in line with the new
 // activation: Awake/OnEnable for objects that became active, OnDisable (and routine stop) for the others.
 void Scene::ChangeHierarchy(GameObject* top, const std::function<void()>& change) {
+    MarkChanged(true);
     std::vector<GameObject*> tree;
     CollectSubtree(top, tree);
     std::vector<char> before;
@@ -106,6 +158,7 @@ void Scene::Destroy(Object* object) {
                    "\"; destroy its GameObject");
         return;
     }
+    MarkChanged(false);
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         std::vector<GameObject*> tree;
         CollectSubtree(go, tree);
@@ -122,6 +175,7 @@ void Scene::Destroy(Object* object) {
 
 // After a re-parent: an object is being destroyed when it or one of its ancestors was asked to be.
 void Scene::Reparented(GameObject* top) {
+    MarkChanged(true);
     Transform* parent = top->transform()->parent();
     bool inherited = parent && parent->gameObject()->IsDestroying();
     std::vector<GameObject*> tree;
@@ -152,6 +206,7 @@ void Scene::RunDestroyCallbacks(GameObject* o) {
 }
 
 void Scene::DestroyNow(GameObject* go) {
+    MarkChanged(false);
     // Callbacks may create children under the dying object: repeat until the subtree has no new object.
     std::vector<GameObject*> tree;
     std::vector<Ref<GameObject>> done;
@@ -183,6 +238,7 @@ void Scene::DestroyNow(GameObject* go) {
 }
 
 void Scene::DestroyComponentNow(Component* c) {
+    MarkChanged(false);
     GameObject* o = c->_gameObject;
     if (c->_live) {
         c->_live = false;
@@ -231,27 +287,37 @@ void Scene::Clear() {
     g_pendingDestroy.clear();
     g_owned.clear();
     g_roots.clear();
+    g_live = LiveCache{};
     g_clearing = false;
 }
 
-void Scene::CollectLive(std::vector<Component*>& out) {
-    out.clear();
-    std::vector<GameObject*> tree;
-    for (Transform* root : g_roots) CollectSubtree(root->gameObject(), tree);
-    for (GameObject* o : tree) {
-        if (o->IsDestroying() || !o->activeInHierarchy()) continue;
-        for (auto& c : o->_components) out.push_back(c.get());
+const std::vector<Component*>& Scene::Live() {
+    if (!g_live.dirty) return g_live.all;
+    g_live.dirty = false;
+    g_live.all.clear();
+    g_live.behaviours.clear();
+    for (Transform* root : g_roots) CollectLiveFrom(root->gameObject(), g_live.all);
+    for (Component* c : g_live.all) {
+        if (c != c->_gameObject->transform()) g_live.behaviours.push_back(c);
     }
+    return g_live.all;
 }
 
 void Scene::RunUpdate() {
     // Pointers of the snapshot stay valid: objects are freed only at the end of the frame.
-    std::vector<Component*> snapshot;
-    CollectLive(snapshot);
-    for (Component* c : snapshot) {
-        if (c->_live && !c->_started && !c->_destroying) {
-            c->_started = true;
-            c->Start();
+    PhaseBuffer buffer(g_phaseBuffer, g_phaseBufferInUse);
+    std::vector<Component*>& snapshot = *buffer.list;
+    Live();
+    snapshot = g_live.behaviours;
+    if (g_live.startPending) {
+        // Every component goes live through a change that sets startPending, so the list is walked for Start
+        // only in frames after such a change.
+        g_live.startPending = false;
+        for (Component* c : snapshot) {
+            if (c->_live && !c->_started && !c->_destroying) {
+                c->_started = true;
+                c->Start();
+            }
         }
     }
     for (Component* c : snapshot) {
@@ -260,8 +326,10 @@ void Scene::RunUpdate() {
 }
 
 void Scene::RunLateUpdate() {
-    std::vector<Component*> snapshot;
-    CollectLive(snapshot);
+    PhaseBuffer buffer(g_phaseBuffer, g_phaseBufferInUse);
+    std::vector<Component*>& snapshot = *buffer.list;
+    Live();
+    snapshot = g_live.behaviours;
     for (Component* c : snapshot) {
         if (c->_live && c->_started && !c->_destroying) c->LateUpdate();
     }
@@ -269,9 +337,7 @@ void Scene::RunLateUpdate() {
 
 void Scene::ForEachActiveComponent(const std::function<void(Component*)>& fn) {
     std::vector<Ref<Component>> snapshot;
-    std::vector<Component*> all;
-    CollectLive(all);
-    for (Component* c : all) {
+    for (Component* c : Live()) {
         if (c->_awoken) snapshot.emplace_back(c);
     }
     for (auto& r : snapshot) {

@@ -35,6 +35,7 @@ public:
 
     // ---- used by the frame loop ----
     // Start of every live component that has not started, then Update of every live started component.
+    // Transforms (the engine's own, with no per-frame work) are left out of Start, Update and LateUpdate.
     static void RunUpdate();
     // LateUpdate of every live started component.
     static void RunLateUpdate();
@@ -60,7 +61,12 @@ private:
     static void DestroyComponentNow(Component* component);
     static void RunDestroyCallbacks(GameObject* object);
     static void CollectSubtree(GameObject* top, std::vector<GameObject*>& out);
-    static void CollectLive(std::vector<Component*>& out);
+    // The components of the objects live in the hierarchy, in scene order: kept between frames and walked again
+    // only after the hierarchy changed (dirty flag), since most frames change nothing in it.
+    static const std::vector<Component*>& Live();
+    // Something the live list depends on changed (objects, components, active flags, parents, sibling order);
+    // mayStart when a component may have gone live without having started.
+    static void MarkChanged(bool mayStart);
     static std::vector<Transform*>& MutableRoots();
 };
 

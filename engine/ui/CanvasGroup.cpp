@@ -16,8 +16,11 @@ void ForEachGroup(const Component* component, F&& visit) {
     if (g_live == 0 || !component) return;
     for (const Transform* t = component->transform(); t; t = t->parent()) {
         bool stop = false;
-        for (const CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->isActiveAndEnabled()) continue;
+        // Asked per widget and frame: the components are read in place (0 is the transform, never a group).
+        const GameObject* object = t->gameObject();
+        for (size_t i = 1; i < object->componentCount(); ++i) {
+            const auto* g = dynamic_cast<const CanvasGroup*>(object->GetComponentAt(i));
+            if (!g || !g->isActiveAndEnabled()) continue;
             if (!visit(*g)) return;
             if (g->ignoreParentGroups()) stop = true;
         }

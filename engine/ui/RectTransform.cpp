@@ -3,6 +3,27 @@
 namespace Engine {
 namespace {
 bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+
+// The rectangle and the anchors' reference point of a rect transform laid out in the parent rectangle pr.
+Rect RectIn(const Rect& pr, Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta, Vector2 pivot) {
+    const float w = pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
+    const float h = pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
+    return {-pivot.x * w, -pivot.y * h, w, h};
+}
+
+Vector2 ReferenceIn(const Rect& pr, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot) {
+    const Vector2 a{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
+                    anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
+    return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
+}
+
+// Moves t by the change of its anchors' reference point and remembers the new one.
+void Follow(Transform& t, Vector2& stored, Vector2 reference) {
+    if (Same(reference, stored)) return;
+    const Vector3 lp = t.localPosition();
+    t.SetLocalPosition({lp.x + reference.x - stored.x, lp.y + reference.y - stored.y, lp.z});
+    stored = reference;
+}
 }  // namespace
 
 Rect RectTransform::ParentRect() const {
@@ -10,28 +31,27 @@ Rect RectTransform::ParentRect() const {
     return {};
 }
 
-Vector2 RectTransform::ComputeReference() const {
-    const Rect pr = ParentRect();
-    const Vector2 a{_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x,
-                    _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y};
-    return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
-}
+Vector2 RectTransform::ComputeReference() const { return ReferenceIn(ParentRect(), _anchorMin, _anchorMax, _pivot); }
 
 void RectTransform::Refresh() const {
     if (const auto* p = dynamic_cast<const RectTransform*>(parent())) p->Refresh();
-    const Vector2 reference = ComputeReference();
-    if (Same(reference, _reference)) return;
-    const Vector3 lp = localPosition();
-    const_cast<RectTransform*>(this)->SetLocalPosition(
-        {lp.x + reference.x - _reference.x, lp.y + reference.y - _reference.y, lp.z});
-    _reference = reference;
+    Follow(*const_cast<RectTransform*>(this), _reference, ComputeReference());
 }
 
 void RectTransform::RefreshSubtree() const {
     Refresh();
-    for (const Transform* child : children()) {
-        if (const auto* r = dynamic_cast<const RectTransform*>(child)) r->RefreshSubtree();
-    }
+    // Top down: each child is laid out in its parent's rectangle, worked out once per parent, instead of every
+    // node refreshing and measuring its whole chain of ancestors again (the canvas does this every frame).
+    auto layOut = [](auto& self, const RectTransform& node, const Rect& nodeRect) -> void {
+        for (const Transform* child : node.children()) {
+            const auto* r = dynamic_cast<const RectTransform*>(child);
+            if (!r) continue;
+            Follow(*const_cast<RectTransform*>(r), r->_reference,
+                   ReferenceIn(nodeRect, r->_anchorMin, r->_anchorMax, r->_pivot));
+            self(self, *r, RectIn(nodeRect, r->_anchorMin, r->_anchorMax, r->_sizeDelta, r->_pivot));
+        }
+    };
+    layOut(layOut, *this, rect());
 }
 
 void RectTransform::OnTransformParentChanged() {
@@ -128,12 +148,7 @@ void RectTransform::SetOffsetMax(Vector2 value) {
     Changed();
 }
 
-Rect RectTransform::rect() const {
-    const Rect pr = ParentRect();
-    const float w = pr.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x;
-    const float h = pr.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y;
-    return {-_pivot.x * w, -_pivot.y * h, w, h};
-}
+Rect RectTransform::rect() const { return RectIn(ParentRect(), _anchorMin, _anchorMax, _sizeDelta, _pivot); }
 
 void RectTransform::GetLocalCorners(Vector3 (&out)[4]) const {
     const Rect r = rect();

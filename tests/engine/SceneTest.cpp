@@ -417,3 +417,95 @@ TEST_F(SceneTest, SiblingIndexEdges) {
     kids[2]->SetAsLastSibling();
     EXPECT_EQ(kids[2]->GetSiblingIndex(), 2);
 }
+
+// ---- the frame's update list ---------------------------------------------------------------------------
+
+// The scene keeps its list of live components between frames; every change of the hierarchy must show in the
+// next frame's calls, in scene order.
+TEST_F(SceneTest, UpdatesFollowEveryHierarchyChangeInSceneOrder) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;  // made between frame 1 and frame 2
+        Log frame2;                     // Start and Update calls of frame 2
+    };
+    auto find = [](const char* path) { return GameObject::Find(path); };
+    const Case cases[] = {
+        {"nothing", [] {}, {"A.Update", "A1.Update", "A2.Update", "B.Update"}},
+        {"sibling moved first", [&] { find("A/A2")->transform()->SetAsFirstSibling(); },
+         {"A.Update", "A2.Update", "A1.Update", "B.Update"}},
+        {"root moved first", [&] { find("B")->transform()->SetAsFirstSibling(); },
+         {"B.Update", "A.Update", "A1.Update", "A2.Update"}},
+        {"subtree deactivated", [&] { find("A")->SetActive(false); }, {"B.Update"}},
+        {"subtree deactivated and back",
+         [&] {
+             find("A")->SetActive(false);
+             find("A")->SetActive(true);
+         },
+         {"A.Update", "A1.Update", "A2.Update", "B.Update"}},
+        {"reparented", [&] { find("A/A1")->transform()->SetParent(find("B")->transform()); },
+         {"A.Update", "A2.Update", "B.Update", "A1.Update"}},
+        {"component added", [&] { find("A/A2")->AddComponent<Recorder>(&log); },
+         {"A2.Start", "A.Update", "A1.Update", "A2.Update", "A2.Update", "B.Update"}},
+        {"object added", [&] { GameObject::Create("C", find("A")->transform())->AddComponent<Recorder>(&log); },
+         {"C.Start", "A.Update", "A1.Update", "A2.Update", "C.Update", "B.Update"}},
+        {"destroyed", [&] { GameObject::Destroy(find("A/A1")); }, {"A.Update", "A2.Update", "B.Update"}},
+        {"disabled", [&] { find("B")->GetComponent<Recorder>()->SetEnabled(false); },
+         {"A.Update", "A1.Update", "A2.Update"}},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        GameObject* a = GameObject::Create("A");
+        a->AddComponent<Recorder>(&log);
+        // A plain component (no per-frame work of its own) among them changes nothing.
+        a->AddComponent<Engine::Component>();
+        GameObject::Create("A1", a->transform())->AddComponent<Recorder>(&log);
+        GameObject::Create("A2", a->transform())->AddComponent<Recorder>(&log);
+        GameObject::Create("B")->AddComponent<Recorder>(&log);
+        StepFrames(1);
+        c.change();
+        log.clear();
+        StepFrames(1);
+        std::erase_if(log, [](const std::string& e) {
+            return e.find(".Update") == std::string::npos && e.find(".Start") == std::string::npos;
+        });
+        EXPECT_EQ(log, c.frame2) << c.name;
+    }
+}
+
+// A component that goes live late (enabled after frames of being off, between frames or during another's
+// update or late update) starts in the next frame's update phase, once.
+TEST_F(SceneTest, ComponentGoingLiveLateStartsOnceInTheNextFrame) {
+    struct Switcher : Engine::Component {
+        Engine::Component* target = nullptr;
+        bool inLate = false;
+        void Update() override {
+            if (!inLate) SwitchOn();
+        }
+        void LateUpdate() override {
+            if (inLate) SwitchOn();
+        }
+        void SwitchOn() {
+            if (target) target->SetEnabled(true);
+            target = nullptr;
+        }
+    };
+    for (const std::string when : {"between frames", "in an update", "in a late update"}) {
+        Engine::Reset();
+        log.clear();
+        auto* late = GameObject::Create("T")->AddComponent<Recorder>(&log);
+        auto* switcher = GameObject::Create("S")->AddComponent<Switcher>();
+        late->SetEnabled(false);
+        StepFrames(3);
+        log.clear();
+        if (when == "between frames") {
+            late->SetEnabled(true);
+            StepFrames(2);
+        } else {
+            switcher->target = late;
+            switcher->inLate = when == "in a late update";
+            StepFrames(3);
+        }
+        EXPECT_EQ(log, (Log{"T.OnEnable", "T.Start", "T.Update", "T.LateUpdate", "T.Update", "T.LateUpdate"}))
+            << when;
+    }
+}
