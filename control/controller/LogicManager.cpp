@@ -35,6 +35,7 @@
 #include "presentation/board/ElementView.h"
 #include "presentation/board/GridView.h"
 #include "presentation/board/PlayViewManager.h"
+#include "presentation/effects/EffectViewManager.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/input/ScreenSpace.h"
 #include "engine/render/Camera.h"
@@ -203,7 +204,8 @@ void LogicManager::OnPlayRoundEnd() {
     PlayDataManager& model = *PlayDataManager::Instance;
     Data::Level::LevelDataManager& level = *Data::Level::LevelDataManager::Instance;
     const bool normal = analyze && analyze->IsNormalRound();
-    // The break-record effect (EffectViewManager.BreakRecord) comes with the effect runtime.
+    // A score that passed the best in this turn shows the new-best effect.
+    if (Pfx::EffectViewManager::Instance) Pfx::EffectViewManager::Instance->CheckPlayBreakRecord();
     if (normal) {
         model.UpdateCellGroup();
         // A block still held gets the preview of the board the turn left.

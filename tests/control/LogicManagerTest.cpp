@@ -16,6 +16,7 @@
 #include "framework/store/GameData.h"
 #include "framework/store/LevelData.h"
 #include "framework/store/StoreSerializer.h"
+#include "presentation/effects/EffectViewManager.h"
 #include "puzzle/engine/states/GoUpState.h"
 #include "tests/fixtures/ControllerFixture.h"
 #include "tests/fixtures/DrawRecorder.h"
@@ -118,6 +119,18 @@ TEST_F(LogicManagerTest, ASecondRefusalWithinTheLockNeverLeavesItStuck) {
         RunTurn();
         EXPECT_TRUE(Logic().CanOperate());
     }
+}
+
+TEST_F(LogicManagerTest, TheRoundEndPlaysANewBestDueInItsTurnOnce) {
+    Launch();
+    Logic().StartGame(true, StartGameFrom::HomePage, 13);
+    ASSERT_TRUE(WaitReady()) << "the opening board has risen";
+    Pfx::EffectViewManager* effects = Pfx::EffectViewManager::Instance;
+    ASSERT_NE(effects, nullptr);
+    effects->SetPlayBreakRecord(true);
+    ASSERT_TRUE(PlaceLowest());
+    RunTurn();
+    EXPECT_FALSE(effects->playBreakRecord()) << "the round end took the due effect";
 }
 
 TEST_F(LogicManagerTest, PlacementIsRefusedSilentlyWhileATurnRunsOrWhenForced) {
