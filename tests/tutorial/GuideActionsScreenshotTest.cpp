@@ -118,3 +118,22 @@ TEST_F(GuideActionsScreenshotTest, TheDragLessonDarkensAllButTheTargetAndTheBloc
 }
 
 }  // namespace
+
+namespace {
+
+// The dye and eliminate-group lesson pictures in the animated message dialog, as the prop lessons show them.
+TEST_F(GuideActionsScreenshotTest, ThePropLessonPicturesPlayInTheMessageDialog) {
+    for (const char* name : {"GuideAniBrush", "GuideAniBomb"}) {
+        SCOPED_TRACE(name);
+        UI::UIManager::Instance->ShowAnimationMessage("Lesson", nullptr, nullptr, true, std::string("Prefab/Pfx/") + name,
+                                                      "26", "No");
+        StepFrames(100);  // the dialog is in and the picture is past its strike
+        Engine::SoftwareRenderBackend frame;
+        Engine::Render::DrawFrame(frame, Engine::Render::BuildFrame(540, 960));
+        ASSERT_TRUE(frame.SavePng(std::string("screenshots/") + name + ".png"));
+        UI::UIManager::Instance->ClosePage(UI::UIType::MessageAnim);
+        StepFrames(60);
+    }
+}
+
+}  // namespace
