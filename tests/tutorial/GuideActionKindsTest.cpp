@@ -694,3 +694,30 @@ TEST_F(GuideActionKindsTest, AReleasedScreenElementActionCancelsItsDelayedFinish
 }
 
 }  // namespace
+
+#include "presentation/effects/MsgPfxData.h"
+#include "presentation/effects/PfxDataFactory.h"
+
+namespace {
+
+// A lesson's effect text is part of its configuration, shared by every run: the effect page recycles what it is
+// shown with, so the configuration's payload must never reach the pool (another effect would take it and wipe it).
+TEST_F(GuideActionKindsTest, AnEffectsConfiguredTextSurvivesTheEffect) {
+    auto c = Config<GuideActionPfxConfig>("GuidePfxAction");
+    c->AssetPath = "Prefab/Pfx/Play/GameStart";
+    c->OriginPos = "GamePlayGridCenter";
+    c->IsFromPool = false;
+    c->Duration = 0.5f;
+    auto text = std::make_shared<Pfx::MsgPfxData>();
+    text->Msg = "Link four!";
+    c->Data = text;
+    std::shared_ptr<GuideAction> action = Start(c);
+    StepFrames(400);  // shown, played out and taken down
+    action->OnRelease();
+    std::vector<std::shared_ptr<Pfx::MsgPfxData>> pooled;
+    while (Pfx::PfxDataFactory::Count<Pfx::MsgPfxData>() > 0) pooled.push_back(Pfx::PfxDataFactory::Pop<Pfx::MsgPfxData>());
+    for (const auto& p : pooled) EXPECT_NE(p, text) << "the configuration's payload went to the pool";
+    EXPECT_EQ(text->Msg, "Link four!");
+}
+
+}  // namespace
