@@ -218,7 +218,8 @@ TEST_F(GuideActionKindsTable, EdgeCasesOfEachKind) {
              EXPECT_FALSE(d.Mask());
              EXPECT_EQ(Shown(true), playBefore);
              EXPECT_FALSE(views->GridView->ShowingPlayHint().empty());
-             const auto* sprite = useView->ElementViews.front()->gameObject()->GetComponentInChildren<Engine::SpriteRenderer>();
+             const auto* sprite =
+                 useView->ElementViews.front()->gameObject()->GetComponentInChildren<Engine::SpriteRenderer>();
              ASSERT_NE(sprite, nullptr);
              EXPECT_EQ(sprite->sortingLayerName(), "UITop") << "the block is raised above the masks";
              EXPECT_TRUE(d.HandSequence().IsActive());
@@ -260,8 +261,7 @@ TEST_F(GuideActionKindsTable, EdgeCasesOfEachKind) {
              return c;
          },
          nullptr, true, "[MaskBlockAction]",
-         [&](GuideAction& a) { EXPECT_EQ(dynamic_cast<Actions::MaskBlockAction&>(a).HiddenView(), nullptr); },
-         nullptr},
+         [&](GuideAction& a) { EXPECT_EQ(dynamic_cast<Actions::MaskBlockAction&>(a).HiddenView(), nullptr); }, nullptr},
         {"a scripted block without a row logs and finishes", nullptr,
          [] {
              auto c = Config<GuideActionNextBlockConfig>("GuideNextBlockAction");
@@ -549,7 +549,8 @@ TEST_F(GuideActionKindsTest, TheDragMaskWindowCoversTheTargetCells) {
     auto& d = dynamic_cast<GuideDragAction&>(*action);
     Engine::GameObject* mask = effects->GetEffect(d.Mask(), true);
     ASSERT_NE(mask, nullptr);
-    const Engine::Rect window = mask->transform()->Find("Target")->gameObject()->GetComponent<Engine::MaskHole>()->WorldRect();
+    const Engine::Rect window =
+        mask->transform()->Find("Target")->gameObject()->GetComponent<Engine::MaskHole>()->WorldRect();
     const float cell = views->GetCellPos(1, 0).x - views->GetCellPos(0, 0).x;
     for (const Board::ElementView* e : views->GetUseBlock()->ElementViews) {
         const Engine::Vector3 p = views->GetCellPos(c->X + e->Data->PosX, c->Y + e->Data->PosY);
@@ -715,7 +716,8 @@ TEST_F(GuideActionKindsTest, AnEffectsConfiguredTextSurvivesTheEffect) {
     StepFrames(400);  // shown, played out and taken down
     action->OnRelease();
     std::vector<std::shared_ptr<Pfx::MsgPfxData>> pooled;
-    while (Pfx::PfxDataFactory::Count<Pfx::MsgPfxData>() > 0) pooled.push_back(Pfx::PfxDataFactory::Pop<Pfx::MsgPfxData>());
+    while (Pfx::PfxDataFactory::Count<Pfx::MsgPfxData>() > 0)
+        pooled.push_back(Pfx::PfxDataFactory::Pop<Pfx::MsgPfxData>());
     for (const auto& p : pooled) EXPECT_NE(p, text) << "the configuration's payload went to the pool";
     EXPECT_EQ(text->Msg, "Link four!");
 }

@@ -7,22 +7,22 @@
 #include <string>
 
 #include "engine/core/Screen.h"
+#include "engine/input/ScreenSpace.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Render.h"
+#include "engine/render/SoftwareRenderBackend.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/input/ScreenSpace.h"
-#include "engine/render/Render.h"
-#include "engine/render/SoftwareRenderBackend.h"
 #include "presentation/board/PlayViewManager.h"
 #include "puzzle/model/BlockPanelData.h"
+#include "puzzle/model/CellData.h"
+#include "puzzle/model/GridData.h"
 #include "screens/bindings/HomePanelUI.h"
 #include "screens/core/UIManager.h"
 #include "screens/pages/HomePanelPage.h"
-#include "engine/ui/Button.h"
-#include "puzzle/model/CellData.h"
-#include "puzzle/model/GridData.h"
 #include "tests/fixtures/ControllerFixture.h"
 #include "tutorial/GuideActionRegistry.h"
 #include "tutorial/config/GuideActionDragConfig.h"
@@ -127,7 +127,8 @@ TEST_F(GuideActionsScreenshotTest, TheDragLessonDarkensAllButTheTargetAndTheBloc
     EXPECT_LT(far, 1.2f) << "the board away from the lesson is dark";
     EXPECT_GT(target, far) << "the target cells show through their window";
     if (ex >= 0) {
-        EXPECT_LT(Brightness(frame, views->GetCellPos(ex, ey)), litElement * 0.7f) << "elements outside are darkened too";
+        EXPECT_LT(Brightness(frame, views->GetCellPos(ex, ey)), litElement * 0.7f)
+            << "elements outside are darkened too";
     }
     dragAction->OnRelease();
     tipAction->OnRelease();
@@ -141,8 +142,8 @@ namespace {
 TEST_F(GuideActionsScreenshotTest, ThePropLessonPicturesPlayInTheMessageDialog) {
     for (const char* name : {"GuideAniBrush", "GuideAniBomb"}) {
         SCOPED_TRACE(name);
-        UI::UIManager::Instance->ShowAnimationMessage("Lesson", nullptr, nullptr, true, std::string("Prefab/Pfx/") + name,
-                                                      "26", "No");
+        UI::UIManager::Instance->ShowAnimationMessage("Lesson", nullptr, nullptr, true,
+                                                      std::string("Prefab/Pfx/") + name, "26", "No");
         StepFrames(100);  // the dialog is in and the picture is past its strike
         Engine::SoftwareRenderBackend frame;
         Engine::Render::DrawFrame(frame, Engine::Render::BuildFrame(540, 960));

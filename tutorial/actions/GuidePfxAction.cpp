@@ -47,8 +47,8 @@ void GuidePfxAction::OnStart() {
             origin = origin + Engine::Vector3{c.OffsetX, c.OffsetY, 0.0f};
         }
         _pfxInfo = Pfx::PfxInfoFactory::Pop(c.AssetPath, origin, target, p, c.Duration, c.DelayTime, c.DelayDestroy,
-                                            c.Callback, c.IsFromPool, c.IsLoop, c.IsBlackMask, c.IsFadeIn,
-                                            c.IsFadeOut, c.Ease);
+                                            c.Callback, c.IsFromPool, c.IsLoop, c.IsBlackMask, c.IsFadeIn, c.IsFadeOut,
+                                            c.Ease);
         _pfxData = PayloadFor(c.Data);
         if (Effects()) Effects()->ShowEffect(_pfxInfo, _pfxData, false);
     }
