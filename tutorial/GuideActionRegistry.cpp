@@ -3,10 +3,13 @@
 #include <map>
 #include <utility>
 
+#include "tutorial/actions/GuideActionKinds.h"
+
 namespace Logic::Guide {
 namespace {
 std::map<std::string, GuideActionRegistry::Factory>& Factories() {
-    static std::map<std::string, GuideActionRegistry::Factory> factories;
+    // Starts with the built-in kinds, so nothing has to remember to register them.
+    static std::map<std::string, GuideActionRegistry::Factory> factories = Actions::GuideActionKinds::Factories();
     return factories;
 }
 }  // namespace

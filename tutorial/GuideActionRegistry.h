@@ -7,8 +7,9 @@
 
 namespace Logic::Guide {
 
-// Creates action kinds from the name in GuideActionConfig::ActionType. The kinds register themselves here;
-// registration order does not matter and a name registered again replaces the earlier factory.
+// Creates action kinds from the name in GuideActionConfig::ActionType. The game's own kinds are there from the
+// first use (tutorial/actions/GuideActionKinds); others (tests) register here, and a name registered again
+// replaces the earlier factory.
 class GuideActionRegistry {
 public:
     using Factory = std::function<std::shared_ptr<GuideAction>()>;

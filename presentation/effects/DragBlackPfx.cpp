@@ -22,10 +22,12 @@ void DragBlackPfx::OnShow(PfxDataBase* data) {
         _targetRect->gameObject()->SetActive(true);
         Engine::Transform* t = _targetRect->transform();
         t->SetPosition({h(drag->RectX), h(drag->RectY), t->position().z});
-        // The payload gives world units; the window's size is before its own transform.
+        // The window's size comes in hundredths of a canvas unit (100 canvas units a world unit), its position in
+        // hundredths of a world unit; the size is set before the window's own transform.
+        const auto world = [](int32_t v) { return static_cast<float>(v) / 10000.0f; };
         const Engine::Vector3 s = t->lossyScale();
-        _targetRect->SetSize({h(drag->RectWidth) / (s.x != 0.0f ? s.x : 1.0f),
-                              h(drag->RectHeight) / (s.y != 0.0f ? s.y : 1.0f)});
+        _targetRect->SetSize({world(drag->RectWidth) / (s.x != 0.0f ? s.x : 1.0f),
+                              world(drag->RectHeight) / (s.y != 0.0f ? s.y : 1.0f)});
     }
     if (_useRound) {
         _useRound->gameObject()->SetActive(true);

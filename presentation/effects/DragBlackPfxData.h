@@ -7,8 +7,9 @@
 
 namespace Pfx {
 
-// The drag lesson mask: a rectangular and a round window (hundredths of a world unit) and the block alpha in
-// percent. A new one starts at 0 everywhere; a reused one starts with the lesson default alpha of 50.
+// The drag lesson mask: a rectangular and a round window and the block alpha in percent. Positions are
+// hundredths of a world unit, the rectangle's size hundredths of a canvas unit, the round window's scales percent.
+// A new one starts at 0 everywhere; a reused one starts with the lesson default alpha of 50.
 class DragBlackPfxData : public PfxDataBase {
 public:
     int32_t RectX = 0, RectY = 0, RectWidth = 0, RectHeight = 0;

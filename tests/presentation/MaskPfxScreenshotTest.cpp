@@ -66,8 +66,8 @@ TEST_F(MaskPfxScreenshot, TheBoardShowsThroughTheWindowsOnly) {
     auto drag = Pfx::PfxDataFactory::Pop<Pfx::DragBlackPfxData>();
     drag->RectX = static_cast<int32_t>(b.x * 100);
     drag->RectY = static_cast<int32_t>(b.y * 100);
-    drag->RectWidth = 300;
-    drag->RectHeight = 200;
+    drag->RectWidth = 30000;  // hundredths of a canvas unit: 3 world units
+    drag->RectHeight = 20000;
     drag->RoundX = 0;
     drag->RoundY = -600;
     drag->RoundWidthScale = 100;

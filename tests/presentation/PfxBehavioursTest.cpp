@@ -167,8 +167,8 @@ TEST_F(PfxBehavioursTest, MaskWindowsFollowTheirPayloadAndItsShortestList) {
 
     auto drag = Pfx::PfxDataFactory::Pop<Pfx::DragBlackPfxData>();
     drag->RectX = 150;
-    drag->RectWidth = 300;
-    drag->RectHeight = 200;
+    drag->RectWidth = 30000;  // hundredths of a canvas unit: 3 world units
+    drag->RectHeight = 20000;
     drag->RoundY = -400;
     drag->RoundWidthScale = 120;
     drag->RoundHeightScale = 90;
