@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Ref.h"
+#include "framework/app/Registry.h"
 #include "framework/log/D.h"
 #include "framework/message/Messager.h"
 #include "control/data/QuestionType.h"
@@ -41,6 +42,12 @@ using Data::Guide::DragGuideOperate;
 using Data::Guide::GuideDataManager;
 using Data::Play::CellPos;
 using Data::Play::WaitBlockType;
+
+namespace {
+// Group and action ids start again with every run of the start-up (tests included).
+[[maybe_unused]] const bool kRegistryReset =
+    App::Registry::AddReset("Logic::Guide::GuideManager", [] { GuideManager::ResetStatics(); });
+}  // namespace
 
 void GuideManager::ResetStatics() {
     GuideConfigDefine::Release();
