@@ -261,10 +261,12 @@ void LogicManager::WaitReady(int32_t time) {
 void LogicManager::FillBlock(Data::Play::BlockData& block, int32_t x, int32_t y, bool isForceBack) {
     PlayDataManager& model = *PlayDataManager::Instance;
     Play::PlayManager& play = *Play::PlayManager::Instance;
-    const bool allowed = !Guides() || Guides()->CheckFillGuide(x, y);
     bool testFailed = false;
-    if (allowed && !isForceBack && IsReady()) {
-        if (model.GridData->FillTest(x, y, block)) {
+    if (!isForceBack && IsReady()) {
+        // The tutorial hears of a drop only once the game would accept it: a drop lesson told of a refused drop
+        // on its cell would end with the block unplaced.
+        const bool fits = model.GridData->FillTest(x, y, block);
+        if (fits && (!Guides() || Guides()->CheckFillGuide(x, y))) {
             // The placement keeps the block alive through its command.
             Data::Play::BlockPtr held = block.shared_from_this();
             const Data::Play::WaitBlockType slot = block.WaitType;
@@ -298,7 +300,7 @@ void LogicManager::FillBlock(Data::Play::BlockData& block, int32_t x, int32_t y,
             play.SetGenerateOn(true);
             return;
         }
-        testFailed = true;
+        testFailed = !fits;
     }
     if (testFailed && Sound::SoundManager::Instance) Sound::SoundManager::Instance->PlaySound(Sound::SoundIndex::BlockReturn);
     if (Board::PlayViewManager::Instance) Board::PlayViewManager::Instance->UseBack(&block);
