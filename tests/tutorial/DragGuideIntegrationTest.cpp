@@ -85,6 +85,21 @@ protected:
         return out;
     }
 
+    // Plays the three drops of the lesson and waits until it has ended.
+    void PlayLesson() {
+        const std::pair<Slot, Data::Play::CellPos> drops[] = {
+            {Slot::Middle, {1, 4}}, {Slot::Left, {3, 5}}, {Slot::Right, {1, 2}}};
+        for (const auto& [slot, cell] : drops) {
+            ASSERT_TRUE(WaitForDropStep());
+            ASSERT_TRUE(DragTo(slot, cell.X, cell.Y));
+            RunTurn();
+        }
+        for (int i = 0; i < 600 && Guides().DragGuideId != -1; ++i) StepFrames(1);
+        StepFrames(5);
+        RunTurn();
+        ASSERT_EQ(Guides().DragGuideId, -1);
+    }
+
     Board::PlayViewManager* views = nullptr;
 };
 
@@ -143,6 +158,18 @@ TEST_F(DragGuideIntegrationTest, ANewPlayerPlaysTheLessonThroughToADealtPanel) {
     EXPECT_FALSE(Play()._isCloseGenerate);
     EXPECT_EQ(Model().BlockPanel->GetNeedNum(), 0) << "the panel is dealt after the lesson";
     EXPECT_EQ(views->BlockPanel->MiddleBlock() != nullptr, true);
+}
+
+TEST_F(DragGuideIntegrationTest, AQuitAfterTheLessonResumesTheSameBoard) {
+    PlayLesson();
+    ASSERT_EQ(Model().BlockPanel->GetNeedNum(), 0);
+    const std::string before = State();
+    PauseAndEnd();
+    Launch(false);  // the saved record says the lesson is done: start-up ends on the home page
+    EXPECT_TRUE(Data::Guide::GuideDataManager::Instance->HasDragGuided());
+    EXPECT_EQ(GuideManager::Instance->DragGuideId, -1) << "no second lesson";
+    Logic().StartGame(false, Logic::StartGameFrom::HomePage, -1);
+    EXPECT_EQ(State(), before);
 }
 
 }  // namespace
