@@ -42,6 +42,7 @@
 #include "tutorial/config/GuideActionBlackPfxConfig.h"
 #include "tutorial/config/GuideActionCountConfig.h"
 #include "tutorial/config/GuideActionDragConfig.h"
+#include "tutorial/config/GuideActionFillBlockConfig.h"
 #include "tutorial/config/GuideActionMaskBlockConfig.h"
 #include "tutorial/config/GuideActionMaskGridConfig.h"
 #include "tutorial/config/GuideActionNextBlockConfig.h"
@@ -94,6 +95,14 @@ protected:
         return action.IsDone();
     }
     size_t Shown(bool play) const { return effects->GetPage(play)->ShownCount(); }
+    static int32_t OnBoard() {
+        const Data::Play::GridData& grid = *Model().GridData;
+        int32_t n = 0;
+        for (int32_t x = 0; x < grid.XSpan; ++x) {
+            for (int32_t y = 0; y < grid.YSpan; ++y) n += grid.GetCellAt(x, y)->Element ? 1 : 0;
+        }
+        return n;
+    }
     static Engine::Vector3 Named(const char* name) { return UI::UIManager::Instance->QueryTransform(name)->position(); }
 
     Board::PlayViewManager* views = nullptr;
@@ -551,6 +560,61 @@ TEST_F(GuideActionKindsTest, TheDragMaskWindowCoversTheTargetCells) {
     }
     EXPECT_LT(window.width, 10.0f) << "a window, not the whole screen";
     action->OnRelease();
+}
+
+// Board building on an emptied game, as the drag lesson starts: the scripted board is built and rises in while
+// dragging is forbidden; the action finishes in the first update after 0.6 s of frame time, whatever the rise's
+// length, and its release lowers the forbid again.
+TEST_F(GuideActionKindsTest, BoardBuildingFinishesAfterItsHoldAndBuildsTheScriptedBoard) {
+    Play().Reload();
+    Play().NewGameForGuide(Level().Config);
+    StepFrames(2);
+    ASSERT_EQ(OnBoard(), 0);
+    const int32_t dragBefore = guide->ForbidDragCount();
+    auto c = Config<GuideActionFillBlockConfig>("GuideFillBlockAction");
+    c->GuideBlockGroupsId = 48;
+    c->ShowMaskX = 0;
+    c->ShowMaskY = 0;
+    c->ShowMaskWeight = 3;
+    c->ShowMaskHeight = 3;
+    std::shared_ptr<GuideAction> action = Start(c);
+    EXPECT_EQ(guide->ForbidDragCount(), dragBefore + 1);
+    EXPECT_GT(OnBoard(), 0) << "the board is built at once";
+    EXPECT_TRUE(Play().IsRunning) << "and settles in a turn";
+    EXPECT_FALSE(Tick(*action, 0.25f));
+    EXPECT_FALSE(Tick(*action, 0.25f));
+    EXPECT_FALSE(Tick(*action, 0.25f)) << "0.75 s: finished in this update, reported in the next";
+    EXPECT_TRUE(Tick(*action, 0.25f));
+    action->OnRelease();
+    EXPECT_EQ(guide->ForbidDragCount(), dragBefore);
+    RunTurn();
+    EXPECT_FALSE(Play().IsRunning);
+}
+
+// Board clearing: board and panel empty at once, dragging and rotating forbidden until the release, and the
+// cleared elements' views gone from the board once the sweep has played, even when the lesson was broken first.
+TEST_F(GuideActionKindsTest, BoardClearingEmptiesAtOnceAndItsSweepEndsAfterTheRelease) {
+    ASSERT_GT(OnBoard(), 0);
+    const int32_t dragBefore = guide->ForbidDragCount();
+    const int32_t rotateBefore = guide->ForbidRotateCount();
+    std::shared_ptr<GuideAction> action = Start(std::make_shared<GuideActionConfig>("GuideClearGridAction"));
+    EXPECT_EQ(OnBoard(), 0);
+    EXPECT_EQ(Model().BlockPanel->GetNeedNum(), 3);
+    EXPECT_EQ(guide->ForbidDragCount(), dragBefore + 1);
+    EXPECT_EQ(guide->ForbidRotateCount(), rotateBefore + 1);
+    EXPECT_FALSE(Tick(*action, 0.25f));
+    EXPECT_FALSE(Tick(*action, 0.25f));
+    // The lesson is broken before the sweep has reached the elements.
+    action->OnBreak();
+    action->OnRelease();
+    action.reset();
+    EXPECT_EQ(guide->ForbidDragCount(), dragBefore);
+    EXPECT_EQ(guide->ForbidRotateCount(), rotateBefore);
+    // The rest of the sweep plays with the next turn, as any command does.
+    Play().SwitchState(Logic::Play::RoundState::Idle);
+    RunTurn();
+    StepFrames(120);
+    EXPECT_EQ(views->GridView->ElementViewCount(), 0u) << "no view of a cleared element is left";
 }
 
 // Masks show again exactly the views they hid: a view hidden by someone else before stays hidden, and views that

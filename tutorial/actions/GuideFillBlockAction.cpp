@@ -32,6 +32,9 @@ void GuideFillBlockAction::OnStart() {
     _cmd->Init(0, c.GuideBlockGroupsId, c.UseBlockShow, c.PreBlockShow, c.NextBlockShow);
     _cmd->SetMask(c.ShowMaskX, c.ShowMaskY, c.ShowMaskWeight, c.ShowMaskHeight);
     play->AddCmd(_cmd);
+    // The turn engine steps commands only while a turn runs: like the opening board of a game, the scripted
+    // board starts one, which settles it and ends as a turn without a placement does.
+    if (!play->IsRunning) play->SwitchState(Play::RoundState::Idle);
 }
 
 void GuideFillBlockAction::OnUpdate() {
