@@ -1,6 +1,7 @@
 // The tutorial's triggers over the real managers of a started game, with the record flags set by hand.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,43 @@ TEST_F(GuideTriggersTest, UnlockGuidesQueueOnceInOrderAndRunOneAtATime) {
     Guides().GuideForLevel();
     StepFrames(130);
     EXPECT_EQ(heard->lines.size(), 2u);
+}
+
+TEST_F(GuideTriggersTest, EachUnlockGuideRunsOnceItsUnlockIsSetAndMarksItsRecord) {
+    struct Case {
+        const char* what;
+        std::function<void()> unlock;
+        std::function<void()> trigger;
+        std::function<bool()> done;
+    };
+    GuideManager& g = Guides();
+    Data::Guide::GuideDataManager& r = Record();
+    const Case cases[] = {
+        {"star chest", [] { Props().StarUnlock = true; }, [&g] { g.TryStarChestGuide(); },
+         [&r] { return r.HasStarChestGuided(); }},
+        {"eliminate group", [] { Props().ElimGroupUnlock = true; }, [&g] { g.TryElimGroupGuide(); },
+         [&r] { return r.HasElimGroupGuided(); }},
+        {"level chest", [] { Store::StoreRoot::Inst->Level->LevelChestUnlock = true; },
+         [&g] { g.TryLevelChestGuide(); }, [&r] { return r.HasLevelChestGuided(); }},
+        {"shop advertisement", [] { Store::StoreRoot::Inst->Shop->ShopAdUnlock = true; },
+         [&g] { g.TryShopAdGuide(); }, [&r] { return r.HasShopAdGuided(); }},
+        {"bomb star", [] { Store::StoreRoot::Inst->Play->BombStarUnlock = true; }, [&g] { g.TryBombStarGuide(); },
+         [&r] { return r.HasBombStarGuided(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.trigger();
+        EXPECT_EQ(g.QueuedGuideCount(), 0) << "locked: nothing is queued";
+        c.unlock();
+        c.trigger();
+        c.trigger();
+        EXPECT_EQ(g.QueuedGuideCount(), 1);
+        g.StartNextGuide();
+        EXPECT_TRUE(c.done());
+        StepFrames(70);
+        c.trigger();
+        EXPECT_EQ(g.QueuedGuideCount(), 0) << "its record keeps it from coming back";
+    }
 }
 
 TEST_F(GuideTriggersTest, ATaskGuideIsQueuedOnlyForAnUnlockedCounterOfExactlyMinusOne) {
