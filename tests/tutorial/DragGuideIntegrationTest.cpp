@@ -10,6 +10,8 @@
 #include "presentation/board/BlockPanelView.h"
 #include "presentation/board/BlockView.h"
 #include "presentation/board/ElementView.h"
+#include "presentation/board/GridView.h"
+#include "engine/scene/GameObject.h"
 #include "presentation/board/PlayViewManager.h"
 #include "screens/core/UIManager.h"
 #include "tests/fixtures/ControllerFixture.h"
@@ -76,6 +78,20 @@ protected:
         StepFrames(1);
         return true;
     }
+    // Board cells whose element has no shown view (the lesson's first window hides the rest of the board).
+    int32_t HiddenElements() const {
+        const Data::Play::GridData& grid = *Model().GridData;
+        int32_t hidden = 0;
+        for (int32_t x = 0; x < grid.XSpan; ++x) {
+            for (int32_t y = 0; y < grid.YSpan; ++y) {
+                Data::Play::ElementData* e = grid.GetCellAt(x, y)->Element;
+                if (!e) continue;
+                Board::ElementView* view = views->GridView->GetElement(e);
+                if (!view || !view->gameObject()->activeInHierarchy()) ++hidden;
+            }
+        }
+        return hidden;
+    }
     static std::string PanelShapes() {
         std::string out;
         for (Slot slot : {Slot::Left, Slot::Middle, Slot::Right}) {
@@ -124,6 +140,11 @@ TEST_F(DragGuideIntegrationTest, ANewPlayerPlaysTheLessonThroughToADealtPanel) {
         SCOPED_TRACE("drop at (" + std::to_string(d.x) + ", " + std::to_string(d.y) + ")");
         ASSERT_TRUE(WaitForDropStep());
         EXPECT_EQ(Guides().WaitingBlockType(), d.slot);
+        if (d.slot == Slot::Middle) {
+            EXPECT_GT(HiddenElements(), 0) << "only the first window shows";
+        } else {
+            EXPECT_EQ(HiddenElements(), 0) << "after the first drop the whole board shows";
+        }
         // Only the awaited slot can be dragged.
         if (Model().BlockPanel->Get(d.other)) {
             EXPECT_FALSE(DragTo(d.other, d.x, d.y));
