@@ -178,6 +178,8 @@ TEST_F(DragGuideIntegrationTest, ANewPlayerPlaysTheLessonThroughToADealtPanel) {
     EXPECT_TRUE(UI::UIManager::Instance->CanButton());
     EXPECT_FALSE(Play()._isCloseGenerate);
     EXPECT_EQ(Model().BlockPanel->GetNeedNum(), 0) << "the panel is dealt after the lesson";
+    EXPECT_EQ(HiddenElements(), 0);
+    EXPECT_TRUE(views->GridView->ShowingPlayHint().empty()) << "no landing preview of the lesson is left";
     EXPECT_EQ(views->BlockPanel->MiddleBlock() != nullptr, true);
 }
 
