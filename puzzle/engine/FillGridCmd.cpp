@@ -137,6 +137,9 @@ void FillGridCmd::SetMask(int32_t maskX, int32_t maskY, int32_t maskWeight, int3
 
 void FillGridCmd::EndMask() {
     _maskEnded = true;
+    // The panel slots kept hidden after the rise show too (a rise still running shows them at its end).
+    _useBlockShow = _preBlockShow = _nextBlockShow = true;
+    if (!_rising) ShowPanel(true, true, true);
     for (const auto& [ref, weak] : _maskedOut) {
         Board::ElementView* view = ref.Get();
         const std::shared_ptr<Data::Play::ElementData> element = weak.lock();

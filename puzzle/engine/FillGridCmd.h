@@ -34,8 +34,8 @@ public:
     // Elements outside the rectangle (bounds inclusive, one wider than its width and height) stay hidden when
     // the board rises. Only takes effect while the rise has not shown the elements yet.
     void SetMask(int32_t maskX, int32_t maskY, int32_t maskWeight, int32_t maskHeight);
-    // The rise-in's window is over (the tutorial step that built the board ends): the elements it kept hidden
-    // show, and a rise still to come shows every element.
+    // The rise-in's window is over (the tutorial step that built the board ends): the elements and panel slots
+    // it kept hidden show, and a rise still to come shows everything.
     void EndMask();
     void OnUpdate() override;
 

@@ -140,6 +140,9 @@ TEST_F(DragGuideIntegrationTest, ANewPlayerPlaysTheLessonThroughToADealtPanel) {
         SCOPED_TRACE("drop at (" + std::to_string(d.x) + ", " + std::to_string(d.y) + ")");
         ASSERT_TRUE(WaitForDropStep());
         EXPECT_EQ(Guides().WaitingBlockType(), d.slot);
+        Board::BlockView* awaited = views->BlockPanel->GetSlotView(d.slot);
+        ASSERT_NE(awaited, nullptr);
+        EXPECT_TRUE(awaited->gameObject()->activeInHierarchy()) << "the awaited block shows in its slot";
         if (d.slot == Slot::Middle) {
             EXPECT_GT(HiddenElements(), 0) << "only the first window shows";
         } else {
