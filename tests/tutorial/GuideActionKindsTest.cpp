@@ -218,7 +218,8 @@ TEST_F(GuideActionKindsTable, EdgeCasesOfEachKind) {
              EXPECT_FALSE(d.Mask());
              EXPECT_EQ(Shown(true), playBefore);
              EXPECT_FALSE(views->GridView->ShowingPlayHint().empty());
-             const auto* sprite = useView->ElementViews.front()->gameObject()->GetComponentInChildren<Engine::SpriteRenderer>();
+             const auto* sprite =
+                 useView->ElementViews.front()->gameObject()->GetComponentInChildren<Engine::SpriteRenderer>();
              ASSERT_NE(sprite, nullptr);
              EXPECT_EQ(sprite->sortingLayerName(), "UITop") << "the block is raised above the masks";
              EXPECT_TRUE(d.HandSequence().IsActive());
@@ -260,8 +261,7 @@ TEST_F(GuideActionKindsTable, EdgeCasesOfEachKind) {
              return c;
          },
          nullptr, true, "[MaskBlockAction]",
-         [&](GuideAction& a) { EXPECT_EQ(dynamic_cast<Actions::MaskBlockAction&>(a).HiddenView(), nullptr); },
-         nullptr},
+         [&](GuideAction& a) { EXPECT_EQ(dynamic_cast<Actions::MaskBlockAction&>(a).HiddenView(), nullptr); }, nullptr},
         {"a scripted block without a row logs and finishes", nullptr,
          [] {
              auto c = Config<GuideActionNextBlockConfig>("GuideNextBlockAction");
@@ -549,7 +549,8 @@ TEST_F(GuideActionKindsTest, TheDragMaskWindowCoversTheTargetCells) {
     auto& d = dynamic_cast<GuideDragAction&>(*action);
     Engine::GameObject* mask = effects->GetEffect(d.Mask(), true);
     ASSERT_NE(mask, nullptr);
-    const Engine::Rect window = mask->transform()->Find("Target")->gameObject()->GetComponent<Engine::MaskHole>()->WorldRect();
+    const Engine::Rect window =
+        mask->transform()->Find("Target")->gameObject()->GetComponent<Engine::MaskHole>()->WorldRect();
     const float cell = views->GetCellPos(1, 0).x - views->GetCellPos(0, 0).x;
     for (const Board::ElementView* e : views->GetUseBlock()->ElementViews) {
         const Engine::Vector3 p = views->GetCellPos(c->X + e->Data->PosX, c->Y + e->Data->PosY);
@@ -691,6 +692,34 @@ TEST_F(GuideActionKindsTest, AReleasedScreenElementActionCancelsItsDelayedFinish
     EXPECT_FALSE(element->activeSelf());
     action.reset();  // the step drops it
     StepFrames(12);  // past the 100 ms: nothing may reach the freed action
+}
+
+}  // namespace
+
+#include "presentation/effects/MsgPfxData.h"
+#include "presentation/effects/PfxDataFactory.h"
+
+namespace {
+
+// A lesson's effect text is part of its configuration, shared by every run: the effect page recycles what it is
+// shown with, so the configuration's payload must never reach the pool (another effect would take it and wipe it).
+TEST_F(GuideActionKindsTest, AnEffectsConfiguredTextSurvivesTheEffect) {
+    auto c = Config<GuideActionPfxConfig>("GuidePfxAction");
+    c->AssetPath = "Prefab/Pfx/Play/GameStart";
+    c->OriginPos = "GamePlayGridCenter";
+    c->IsFromPool = false;
+    c->Duration = 0.5f;
+    auto text = std::make_shared<Pfx::MsgPfxData>();
+    text->Msg = "Link four!";
+    c->Data = text;
+    std::shared_ptr<GuideAction> action = Start(c);
+    StepFrames(400);  // shown, played out and taken down
+    action->OnRelease();
+    std::vector<std::shared_ptr<Pfx::MsgPfxData>> pooled;
+    while (Pfx::PfxDataFactory::Count<Pfx::MsgPfxData>() > 0)
+        pooled.push_back(Pfx::PfxDataFactory::Pop<Pfx::MsgPfxData>());
+    for (const auto& p : pooled) EXPECT_NE(p, text) << "the configuration's payload went to the pool";
+    EXPECT_EQ(text->Msg, "Link four!");
 }
 
 }  // namespace

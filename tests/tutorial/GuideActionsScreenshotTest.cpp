@@ -7,22 +7,22 @@
 #include <string>
 
 #include "engine/core/Screen.h"
+#include "engine/input/ScreenSpace.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Render.h"
+#include "engine/render/SoftwareRenderBackend.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/input/ScreenSpace.h"
-#include "engine/render/Render.h"
-#include "engine/render/SoftwareRenderBackend.h"
 #include "presentation/board/PlayViewManager.h"
 #include "puzzle/model/BlockPanelData.h"
+#include "puzzle/model/CellData.h"
+#include "puzzle/model/GridData.h"
 #include "screens/bindings/HomePanelUI.h"
 #include "screens/core/UIManager.h"
 #include "screens/pages/HomePanelPage.h"
-#include "engine/ui/Button.h"
-#include "puzzle/model/CellData.h"
-#include "puzzle/model/GridData.h"
 #include "tests/fixtures/ControllerFixture.h"
 #include "tutorial/GuideActionRegistry.h"
 #include "tutorial/config/GuideActionDragConfig.h"
@@ -61,6 +61,9 @@ protected:
         ASSERT_NE(home, nullptr);
         home->gameObject()->GetComponent<UI::HomePanelUI>()->PlayBtn->onClick().Invoke();
         ASSERT_TRUE(WaitReady());
+        // Then a restart from a fixed seed, so that every run shows the same board.
+        Logic().StartGame(true, Logic::StartGameFrom::HomePage, 777);
+        ASSERT_TRUE(WaitReady());
         StepFrames(60);
     }
     std::shared_ptr<GuideAction> Start(std::shared_ptr<const Logic::Guide::GuideActionConfig> config) {
@@ -80,7 +83,17 @@ protected:
 TEST_F(GuideActionsScreenshotTest, TheDragLessonDarkensAllButTheTargetAndTheBlock) {
     Data::Play::BlockData* middle = Model().BlockPanel->Get(Slot::Middle);
     ASSERT_NE(middle, nullptr);
-    ASSERT_NE(Model().GridData->GetCellAt(0, 0)->Element, nullptr) << "an element away from the lesson";
+    // An element at a board edge, away from the lesson's window (the opening board differs from game to game).
+    const Data::Play::GridData& grid = *Model().GridData;
+    int32_t ex = -1, ey = -1;
+    for (int32_t cy = 0; cy <= 1 && ex < 0; ++cy) {
+        for (int32_t cx : {0, grid.XSpan - 1}) {
+            if (ex < 0 && grid.GetCellAt(cx, cy)->Element) {
+                ex = cx;
+                ey = cy;
+            }
+        }
+    }
     float litElement = 0.0f;
     const int32_t y = Model().GridData->YSpan - 5;
     auto drag = std::make_shared<Logic::Guide::GuideActionDragConfig>("GuideDragAction");
@@ -96,7 +109,7 @@ TEST_F(GuideActionsScreenshotTest, TheDragLessonDarkensAllButTheTargetAndTheBloc
         Engine::Render::DrawFrame(before, Engine::Render::BuildFrame(540, 960));
         std::filesystem::create_directories("screenshots");
         ASSERT_TRUE(before.SavePng("screenshots/GuideDragLessonBefore.png"));
-        litElement = Brightness(before, Board::PlayViewManager::Instance->GetCellPos(0, 0));
+        if (ex >= 0) litElement = Brightness(before, Board::PlayViewManager::Instance->GetCellPos(ex, ey));
     }
     auto dragAction = Start(drag);
     auto tipAction = Start(tip);
@@ -108,11 +121,15 @@ TEST_F(GuideActionsScreenshotTest, TheDragLessonDarkensAllButTheTargetAndTheBloc
     ASSERT_TRUE(frame.SavePng("screenshots/GuideDragLesson.png"));
 
     Board::PlayViewManager* views = Board::PlayViewManager::Instance;
-    const float far = Brightness(frame, views->GetCellPos(Model().GridData->XSpan - 1, 1));
+    ASSERT_EQ(grid.GetCellAt(grid.XSpan - 1, 3)->Element, nullptr);
+    const float far = Brightness(frame, views->GetCellPos(grid.XSpan - 1, 3));
     const float target = Brightness(frame, views->GetCellPos(3, y));
     EXPECT_LT(far, 1.2f) << "the board away from the lesson is dark";
     EXPECT_GT(target, far) << "the target cells show through their window";
-    EXPECT_LT(Brightness(frame, views->GetCellPos(0, 0)), litElement * 0.7f) << "elements outside are darkened too";
+    if (ex >= 0) {
+        EXPECT_LT(Brightness(frame, views->GetCellPos(ex, ey)), litElement * 0.7f)
+            << "elements outside are darkened too";
+    }
     dragAction->OnRelease();
     tipAction->OnRelease();
 }
@@ -125,8 +142,8 @@ namespace {
 TEST_F(GuideActionsScreenshotTest, ThePropLessonPicturesPlayInTheMessageDialog) {
     for (const char* name : {"GuideAniBrush", "GuideAniBomb"}) {
         SCOPED_TRACE(name);
-        UI::UIManager::Instance->ShowAnimationMessage("Lesson", nullptr, nullptr, true, std::string("Prefab/Pfx/") + name,
-                                                      "26", "No");
+        UI::UIManager::Instance->ShowAnimationMessage("Lesson", nullptr, nullptr, true,
+                                                      std::string("Prefab/Pfx/") + name, "26", "No");
         StepFrames(100);  // the dialog is in and the picture is past its strike
         Engine::SoftwareRenderBackend frame;
         Engine::Render::DrawFrame(frame, Engine::Render::BuildFrame(540, 960));

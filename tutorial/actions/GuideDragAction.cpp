@@ -23,8 +23,8 @@ void GuideDragAction::FillMask(Pfx::DragBlackPfxData& data, const Box& box, Engi
     const Engine::Vector3 c = box.Centre();
     data.RectX = Hundredths(c.x);
     data.RectY = Hundredths(c.y);
-    data.RectWidth = static_cast<int32_t>((static_cast<double>(s.x) * 2.5 + (static_cast<double>(box.maxX) - box.minX)) *
-                                          10000.0 * 1.5);
+    data.RectWidth = static_cast<int32_t>(
+        (static_cast<double>(s.x) * 2.5 + (static_cast<double>(box.maxX) - box.minX)) * 10000.0 * 1.5);
     data.RectHeight = static_cast<int32_t>(
         (static_cast<double>(s.y) * 2.5 + (static_cast<double>(box.maxY) - box.minY)) * 10000.0 * 1.5);
     data.RoundX = Hundredths(o.x);
@@ -84,8 +84,8 @@ void GuideDragAction::OnStart() {
     const Engine::Vector3 centre = box.Centre();
 
     Pfx::PfxManager* effects = Effects();
-    _handInfo = Pfx::PfxInfoFactory::Pop(HandPath, {o.x - 0.5f, o.y + 0.5f, o.z}, {0, 0, 0}, nullptr, 1.0f, 0.0f,
-                                         -1.0f, nullptr, false, true, false, true, true);
+    _handInfo = Pfx::PfxInfoFactory::Pop(HandPath, {o.x - 0.5f, o.y + 0.5f, o.z}, {0, 0, 0}, nullptr, 1.0f, 0.0f, -1.0f,
+                                         nullptr, false, true, false, true, true);
     if (c.BlackAlpha > 0.0f) {
         _maskData = Pfx::PfxDataFactory::Pop<Pfx::DragBlackPfxData>();
         FillMask(*_maskData, box, o, views->transform()->localScale(), c.BlackAlpha);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "presentation/effects/PfxDataBase.h"
 #include "presentation/effects/PfxInfo.h"
 #include "tutorial/GuideAction.h"
 #include "tutorial/config/GuideActionPfxConfig.h"
@@ -20,6 +21,7 @@ public:
 private:
     std::shared_ptr<const GuideActionPfxConfig> _typed;
     Pfx::PfxInfoRef _pfxInfo;
+    std::shared_ptr<Pfx::PfxDataBase> _pfxData;
 };
 
 }  // namespace Logic::Guide::Actions

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "presentation/effects/RoundBlackPfxData.h"
 #include "presentation/effects/PfxInfo.h"
+#include "presentation/effects/RoundBlackPfxData.h"
 #include "tutorial/GuideAction.h"
 #include "tutorial/config/GuideActionRoundBlackPfxConfig.h"
 
