@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "screens/core/UIManager.h"
 #include "tutorial/GuideManager.h"
 
 namespace Logic::Guide {
@@ -32,7 +33,11 @@ void GuideGroup::OnStart() {
         _isFinish = true;  // nothing to run: collected at the next frame like any finished group
     }
     if (_config && _config->CloseHint && GuideManager::Instance) GuideManager::Instance->ForbidHintHandle();
-    // The top bar's buttons are forbidden through the screen manager's counter once that manager exists.
+    // The top bar's buttons do nothing while a tutorial runs; the release lowers the same manager's counter.
+    if (UI::UIManager* screens = UI::UIManager::Instance) {
+        screens->ForbidButtonHandle();
+        _buttonsForbidden = screens;
+    }
 }
 
 void GuideGroup::AdvanceStep() {
@@ -81,6 +86,8 @@ void GuideGroup::OnRelease() {
     _isRelease = true;
     _steps.clear();
     if (_config && _config->CloseHint && GuideManager::Instance) GuideManager::Instance->RemoveForbidHintHandle();
+    if (UI::UIManager* screens = _buttonsForbidden.Get()) screens->RemoveForbidButtonHandle();
+    _buttonsForbidden = nullptr;
 }
 
 void GuideGroup::OnBreak() {

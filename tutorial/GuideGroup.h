@@ -3,8 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "tutorial/GuideGroupConfig.h"
 #include "tutorial/GuideStep.h"
+
+namespace UI {
+class UIManager;
+}
 
 namespace Logic::Guide {
 
@@ -43,6 +48,8 @@ private:
     bool _isFinish = false;
     float _delayTimer = 0.0f;
     float _delayTime = 0.0f;  // a finish hold is pending while above 0
+    // The screen manager whose button-forbid counter this group raised (lowered at release).
+    Engine::Ref<UI::UIManager> _buttonsForbidden;
 };
 
 }  // namespace Logic::Guide

@@ -135,6 +135,50 @@ public:
     void GuideForAfterHolder();
     void GuideForNewQuestion();
 
+    // Queued triggers: each queues its guide once (its already-queued flag) when its condition holds.
+    void TryHammerGuide();
+    void TryStarChestGuide();
+    void TryDyeGuide();
+    void TryElimGroupGuide();
+    void TryLevelChestGuide();
+    void TryShopAdGuide();
+    void TryRateUsGuide();
+    void TryRedTaskGuide();
+    void TryBlueTaskGuide();
+    void TryYellowTaskGuide();
+    void TryRotateTaskGuide();
+    void TryScoreTaskGuide();
+    void TryBombStarGuide();
+    void TryHintAfterDragGuide();
+    void TryGenerateAfterDrag1Guide();
+    void TryGenerateAfterDrag2Guide();
+    void TryRotateGuide();
+    void TryMergeGuide();
+    // The prop buttons: true when the animation guide was queued (the button then starts the next guide).
+    bool TryHammerAnimGuide();
+    bool TryDyeAnimGuide();
+    bool TryElimGroupAnimGuide();
+    // The level guides, in their order.
+    void CheckGuideForLevel();
+
+    // Immediate triggers, called from the hooks.
+    void TryShowGuideInfoPanel();
+    void TryShowHolderHint();
+    void TryShowLightningHint();
+    void TryShowNoElimHint();
+    void TryShowDownLineHint();
+    void TryShowHolderMessage();
+    void TryBombHelp(int32_t x, int32_t y);
+    // The guide-info page is due at the next round end.
+    void SetGuideInfoPanelEnable() { _isShowGuideInfo = true; }
+
+    // Questionnaire triggers: each returns whether it acted.
+    bool TryQuestionGuide();
+    bool TryLowQuestionGuide();
+    bool TryHighQuestionGuide();
+    bool TryReturnQuestionGuide();
+    bool TryUserNewQuestionGuide();
+
 protected:
     void Awake() override;
     void Update() override;
@@ -187,8 +231,16 @@ private:
     bool _canShowBombHelp = false;  // the first-lightning hint armed the bomb help for this round
     bool _isShowGuideInfo = false;  // the guide-info page is due at the next round end
 
+    // A group that closed dealing has ended: the panel is dealt at the first frame without a turn if its three
+    // slots are then empty (a last turn that reached its deal while dealing was closed left it so).
+    bool _refillAfterGuide = false;
+
     // Every drag-fill callback, cells and callbacks in insertion order (a copy: a callback may change the map).
     std::vector<DragFillCallback> AllDragFillCallbacks() const;
+    // Queues a guide that sets the next-guide delay to `next` seconds after its work.
+    void QueueTimed(bool& queued, float next, bool clearsFlag, std::function<void()> work);
+    // Deals an emptied panel once no turn runs (see _refillAfterGuide).
+    void RefillPanelAfterGuide();
 };
 
 }  // namespace Logic::Guide

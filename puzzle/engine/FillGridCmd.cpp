@@ -135,6 +135,20 @@ void FillGridCmd::SetMask(int32_t maskX, int32_t maskY, int32_t maskWeight, int3
     _maskHeightShow = maskHeight;
 }
 
+void FillGridCmd::EndMask() {
+    _maskEnded = true;
+    // The panel slots kept hidden after the rise show too (a rise still running shows them at its end).
+    _useBlockShow = _preBlockShow = _nextBlockShow = true;
+    if (!_rising) ShowPanel(true, true, true);
+    for (const auto& [ref, weak] : _maskedOut) {
+        Board::ElementView* view = ref.Get();
+        const std::shared_ptr<Data::Play::ElementData> element = weak.lock();
+        // A view recycled for another element meanwhile is its new owner's.
+        if (view && element && element->Parent && view->Data == element.get()) view->gameObject()->SetActive(true);
+    }
+    _maskedOut.clear();
+}
+
 bool FillGridCmd::InMask(const Data::Play::ElementData& e) const {
     return _maskXShow <= e.PosX && e.PosX <= _maskXShow + _maskWeightShow && _maskYShow <= e.PosY &&
            e.PosY <= _maskYShow + _maskHeightShow;
@@ -182,7 +196,9 @@ void FillGridCmd::RiseList(const std::vector<Data::Play::ElementData*>& list, in
         Board::ElementView* view = grid->GetElement(e);
         if (!view) continue;
         view->SetMaskMaterial();
-        view->gameObject()->SetActive(InMask(*e));
+        const bool shown = _maskEnded || InMask(*e);
+        view->gameObject()->SetActive(shown);
+        if (!shown) _maskedOut.emplace_back(Engine::Ref<Board::ElementView>(view), e->weak_from_this());
         Engine::Transform* t = view->transform();
         const float y = t->position().y;
         Engine::Vector3 local = t->localPosition();

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -11,6 +13,9 @@ class ConfGuideBlockGroup;
 }
 namespace Engine {
 class Component;
+}
+namespace Board {
+class ElementView;
 }
 
 namespace Logic::Play {
@@ -29,6 +34,9 @@ public:
     // Elements outside the rectangle (bounds inclusive, one wider than its width and height) stay hidden when
     // the board rises. Only takes effect while the rise has not shown the elements yet.
     void SetMask(int32_t maskX, int32_t maskY, int32_t maskWeight, int32_t maskHeight);
+    // The rise-in's window is over (the tutorial step that built the board ends): the elements and panel slots
+    // it kept hidden show, and a rise still to come shows everything.
+    void EndMask();
     void OnUpdate() override;
 
     // The group the board was built from (null when the build failed before a group was found).
@@ -57,6 +65,9 @@ private:
     int32_t _maskHeightShow = 1000;
     // The placed elements, kept until the rise has shown them (a reload may clear the board first).
     std::vector<Data::Play::ElementPtr> _kept;
+    // The views the rise-in's window kept hidden, with their elements (shown again by EndMask).
+    std::vector<std::pair<Engine::Ref<Board::ElementView>, std::weak_ptr<Data::Play::ElementData>>> _maskedOut;
+    bool _maskEnded = false;
     // Without a play view: the frame of Init, the command is done in a later frame.
     int64_t _initFrame = -1;
     bool _rising = false;

@@ -35,6 +35,7 @@
 #include "screens/core/LevelUpOpener.h"
 #include "screens/core/ScreenComponents.h"
 #include "screens/pages/GameBestPage.h"
+#include "screens/pages/GuideInfoPage.h"
 #include "screens/pages/GameFailPage.h"
 #include "screens/pages/GamePlayPage.h"
 #include "screens/pages/HomePanelPage.h"
@@ -122,7 +123,7 @@ void UIManager::LoadInfo() {
              Core::UIBindingClass::Of<PlayRecordUI>("PlayRecordUI"), UIPolicy::Default});
     AddInfo({UIType::Debug, UILayer::DialogHigh, PageClass("GameDebugPage"),
              Core::UIBindingClass::Of<GameDebugUI>("GameDebugUI"), UIPolicy::Default});
-    AddInfo({UIType::GuideInfo, UILayer::Tutor, PageClass("GuideInfoPage"),
+    AddInfo({UIType::GuideInfo, UILayer::Tutor, Core::UIPageClass::Of<GuideInfoPage>("GuideInfoPage"),
              Core::UIBindingClass::Of<GuideInfoUI>("GuideInfoUI"), UIPolicy::Default});
     AddInfo({UIType::Help, UILayer::Dialog, PageClass("HelpPage"), Core::UIBindingClass::Of<HelperUI>("HelperUI"),
              UIPolicy::Default});

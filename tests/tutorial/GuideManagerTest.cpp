@@ -265,6 +265,8 @@ TEST_F(GuideManagerTest, TheHooksDoNothingWhileGuidesAreForbidden) {
     guide->CrossDay(2);
     guide->CheckStartGameAfterInit();
     EXPECT_EQ(runs, 6);
+    // The drag tutorial's start is not gated: once it is done, a game start builds a normal board.
+    Data::Guide::GuideDataManager::Instance->FinishDragGuide();
     EXPECT_FALSE(guide->CheckStartGameBeforeInit());
 }
 

@@ -127,6 +127,8 @@ void GuideDragAction::OnRelease() {
     _maskInfo.Reset();
     _handInfo.Reset();
     _maskData.reset();
+    // The landing preview goes with the hand: left behind, every lesson step would add an outline to the board.
+    if (Views() && Views()->GridView) Views()->GridView->HidePlayHint();
     GuideAction::OnRelease();
 }
 

@@ -44,6 +44,8 @@ void GuideFillBlockAction::OnUpdate() {
 }
 
 void GuideFillBlockAction::OnRelease() {
+    // The rise-in's window ends with the step; whatever the lesson hides next it hides itself.
+    if (_cmd) _cmd->EndMask();
     if (_forbidding && Scheduler()) Scheduler()->RemoveForbidDragHandle();
     _forbidding = false;
     GuideAction::OnRelease();
