@@ -5,8 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "control/data/SettingsDataManager.h"
+#include "control/data/GuideDataManager.h"
 #include "control/data/PropsDataManager.h"
+#include "control/data/SettingsDataManager.h"
 #include "control/handlers/CommonHandler.h"
 #include "control/handlers/PropsHandler.h"
 #include "engine/core/Screen.h"
@@ -33,6 +34,9 @@ protected:
         Launch();
         // The switch is off after every start; the settings page turns it on.
         ASSERT_TRUE(Logic::CommonHandler::DoClickPlayHintSetting());
+        // The hints shown once after the drag lesson are used up: here only the idle timer shows one.
+        ASSERT_NE(Data::Guide::GuideDataManager::Instance, nullptr);
+        Data::Guide::GuideDataManager::Instance->SetShowHintAfterDragGuide(0);
     }
     static PlayViewManager& View() { return *PlayViewManager::Instance; }
     // The best placement of the block in use, as the hint searches it.
