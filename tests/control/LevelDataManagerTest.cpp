@@ -68,7 +68,7 @@ TEST_F(LevelDataManagerTest, ANewRecordStartsAtLevelOneWithTheFirstRowsThreshold
     EXPECT_EQ(level.CurLevel(), 1);
     ASSERT_NE(level.Config, nullptr);
     EXPECT_EQ(level.Config->ID, 1);
-    EXPECT_EQ(level.LevelUpScore(), 120);
+    EXPECT_EQ(level.LevelUpScore(), 200);
     EXPECT_EQ(level.CurScore(), 0);
     ASSERT_NE(level.ChestConfig, nullptr);
     EXPECT_EQ(level.NextChestLevel(), 7);
@@ -76,7 +76,7 @@ TEST_F(LevelDataManagerTest, ANewRecordStartsAtLevelOneWithTheFirstRowsThreshold
 }
 
 TEST_F(LevelDataManagerTest, TheLevelRisesThroughTheContentTable) {
-    // Rows: 120, 200, 300, 400, ... so the levels are left at 120, 320, 620, 1020 points.
+    // Rows: 200, 300, 400, 450, ... so the levels are left at 200, 500, 900, 1350 points.
     struct Case {
         std::vector<int32_t> adds;
         int32_t level;
@@ -84,10 +84,11 @@ TEST_F(LevelDataManagerTest, TheLevelRisesThroughTheContentTable) {
     const Case cases[] = {
         {{1000}, 4},          // one add passes three levels
         {{119}, 1},
-        {{120}, 2},           // the exact threshold passes
-        {{100, 20}, 2},
-        {{319, 1}, 3},
-        {{1020}, 5},
+        {{199}, 1},
+        {{200}, 2},           // the exact threshold passes
+        {{150, 50}, 2},
+        {{499, 1}, 3},
+        {{1350}, 5},
     };
     for (const Case& c : cases) {
         Record().Reset();
@@ -102,14 +103,14 @@ TEST_F(LevelDataManagerTest, TheLevelRisesThroughTheContentTable) {
 }
 
 TEST_F(LevelDataManagerTest, LevelsAboveTheTableUseTheLastRowsScore) {
-    // Thirty rows of 120 .. 1750 points: 30 270 points leave level 30; every further level takes 1750.
+    // Thirty rows of 200 .. 1750 points: 30 600 points leave level 30; every further level takes 1750.
     LevelDataManager& level = Create();
-    level.AddPlaceScore(30269);
+    level.AddPlaceScore(30599);
     EXPECT_EQ(level.CurLevel(), 30);
     level.AddPlaceScore(1);
     EXPECT_EQ(level.CurLevel(), 31);
     EXPECT_EQ(level.Config->ID, 30);
-    EXPECT_EQ(level.LevelUpScore(), 30270 + 1750);
+    EXPECT_EQ(level.LevelUpScore(), 30600 + 1750);
     level.AddPlaceScore(1750 * 3);
     EXPECT_EQ(level.CurLevel(), 34);
 
@@ -188,7 +189,7 @@ TEST_F(LevelDataManagerTest, ReloadEndsTheGameAndOpensTheNextRecordFlags) {
     EXPECT_EQ(level.StartLevel(), 1);
     EXPECT_EQ(level.LastScore(), 700);
     EXPECT_EQ(level.CurScore(), 0);
-    EXPECT_EQ(level.LevelUpScore(), 120);
+    EXPECT_EQ(level.LevelUpScore(), 200);
     EXPECT_FALSE(level.IsLevelUp);
     EXPECT_EQ(level.StartBestScore(), 700);
     EXPECT_EQ(level.LastBestScoreCount(), 0) << "the game broke the record";
@@ -371,7 +372,7 @@ TEST_F(LevelDataManagerTest, ALevelRowWithoutPointsEndsTheLevelUp) {
     config.Set("levelup", 30, "Score", 0).Set("levelup", 3, "Score", -5);
     LogCapture log;
     LevelDataManager& level = Create();
-    level.AddPlaceScore(500);  // leaves 1 (120) and 2 (320): level 3 has no points to leave it
+    level.AddPlaceScore(500);  // leaves 1 (200) and 2 (500): level 3 has no points to leave it
     EXPECT_EQ(level.CurLevel(), 3);
     EXPECT_TRUE(log.Contains("level row 3 has Score -5"));
     level.AddPlaceScore(100000);
@@ -453,7 +454,7 @@ TEST_F(LevelDataManagerTest, AHugeScoreAboveTheTablePassesItsLevelsAtOnce) {
     // Inside the table the walk matches one level at a time.
     Record().Reset();
     LevelDataManager::Create();
-    LevelDataManager::Instance->AddPlaceScore(30270 + 1750 * 2);
+    LevelDataManager::Instance->AddPlaceScore(30600 + 1750 * 2);
     EXPECT_EQ(LevelDataManager::Instance->CurLevel(), 33);
 }
 }  // namespace
