@@ -30,9 +30,7 @@ namespace {
 
 // The scene the game starts in: its main camera, then the root object that carries the game.
 void BuildScene(const Engine::CommandLineOptions& options) {
-    Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
-    camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    camera->AddComponent<Engine::Camera>();
+    Engine::GameObject* camera = GameManager::CreateMainCamera();
     // Taps anywhere on the screen reach the game as world positions (the board turns them into cell clicks).
     camera->AddComponent<Utils::TapListener>();
     Engine::GameObject* gameRoot = Engine::GameObject::Create("GameManager");
@@ -44,13 +42,7 @@ void BuildScene(const Engine::CommandLineOptions& options) {
     }
 
     // The root canvas of every page, in camera space at the reference screen of 1080×1920.
-    Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("UIRoot");
-    auto* canvas = root->AddComponent<Engine::Canvas>();
-    canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
-    canvas->SetSortingLayerName("UI");
-    root->AddComponent<Engine::CanvasScaler>();
-    root->AddComponent<Engine::GraphicRaycaster>();
-    game->RootCanvas = canvas;
+    game->RootCanvas = GameManager::CreateRootCanvas();
 
     // The loading screen covers the window and takes every touch until start-up closes it.
     UI::ScreenComponents::Register();

@@ -65,18 +65,10 @@ public:
         };
         // The game's own scene: the camera, the game's root object, the root canvas of the pages at the
         // reference screen, the loading page.
-        Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
-        camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-        camera->AddComponent<Engine::Camera>();
+        Engine::GameObject* camera = GameManager::CreateMainCamera();
         camera->AddComponent<Utils::TapListener>();
         auto* gm = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("UIRoot");
-        auto* canvas = root->AddComponent<Engine::Canvas>();
-        canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
-        canvas->SetSortingLayerName("UI");
-        root->AddComponent<Engine::CanvasScaler>();
-        root->AddComponent<Engine::GraphicRaycaster>();
-        gm->RootCanvas = canvas;
+        gm->RootCanvas = GameManager::CreateRootCanvas();
         UI::ScreenComponents::Register();
         Engine::TemplateLoader::Instantiate("Prefab/Loading");
         for (int i = 0; i < 6000 && !gm->HasInit(); ++i) Engine::Step(kFrame);

@@ -17,7 +17,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/app/Registry.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/log/D.h"
@@ -242,4 +246,21 @@ void GameManager::OnApplicationQuit() {
 
 void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+}
+
+Engine::GameObject* GameManager::CreateMainCamera() {
+    Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
+    camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    camera->AddComponent<Engine::Camera>();
+    return camera;
+}
+
+Engine::Canvas* GameManager::CreateRootCanvas() {
+    Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("UIRoot");
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+    canvas->SetSortingLayerName("UI");
+    root->AddComponent<Engine::CanvasScaler>();
+    root->AddComponent<Engine::GraphicRaycaster>();
+    return canvas;
 }

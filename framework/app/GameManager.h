@@ -31,6 +31,11 @@ public:
     // The root canvas of all screens, set by the start scene; handed to the screen manager in step 7.
     Engine::Canvas* RootCanvas = nullptr;
 
+    // The scene the game starts in, before the root object: the main camera at the game's viewing distance,
+    // and the root canvas of every page (camera space, scaled from the reference screen, taking touches).
+    static Engine::GameObject* CreateMainCamera();
+    static Engine::Canvas* CreateRootCanvas();
+
     // Set by the command line when the developer asked for a log file: the game's error log then stays on
     // instead of being switched off at creation.
     static inline bool KeepDebugLog = false;

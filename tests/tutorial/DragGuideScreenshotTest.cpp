@@ -28,26 +28,7 @@ protected:
     // fresh data folder; dragLessonDone as for GameFixture::StartGame.
     void Launch(bool dragLessonDone) {
         Engine::Screen::SetSize(540, 960);
-        Engine::GameObject* cam = Engine::GameObject::Create("Main Camera");
-        cam->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-        cam->AddComponent<Engine::Camera>();
-        if (dragLessonDone) {
-            GameManager::OnStep = [](int32_t step, int64_t) {
-                if (step == 13 && Data::Guide::GuideDataManager::Instance)
-                    Data::Guide::GuideDataManager::Instance->FinishDragGuide();
-            };
-        }
-        auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("UIRoot");
-        auto* canvas = root->AddComponent<Engine::Canvas>();
-        canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
-        canvas->SetSortingLayerName("UI");
-        root->AddComponent<Engine::CanvasScaler>();
-        root->AddComponent<Engine::GraphicRaycaster>();
-        game->RootCanvas = canvas;
-        for (int i = 0; i < 600 && !game->HasInit(); ++i) StepFrames(1);
-        GameManager::OnStep = nullptr;
-        ASSERT_TRUE(game->HasInit());
+        ASSERT_TRUE(StartGame(600, dragLessonDone, true)->HasInit());
     }
     // Draws the frame into screenshots/<name>.png; the frame's pixel under a window point.
     Engine::Color Shot(const std::string& name, float px, float py) {

@@ -38,24 +38,7 @@ protected:
     void SetUp() override {
         ControllerFixture::SetUp();
         Engine::Screen::SetSize(540, 960);
-        Engine::GameObject* cam = Engine::GameObject::Create("Main Camera");
-        cam->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-        cam->AddComponent<Engine::Camera>();
-        auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("UIRoot");
-        auto* canvas = root->AddComponent<Engine::Canvas>();
-        canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
-        canvas->SetSortingLayerName("UI");
-        root->AddComponent<Engine::CanvasScaler>();
-        root->AddComponent<Engine::GraphicRaycaster>();
-        game->RootCanvas = canvas;
-        GameManager::OnStep = [](int32_t step, int64_t) {
-            if (step == 13 && Data::Guide::GuideDataManager::Instance)
-                Data::Guide::GuideDataManager::Instance->FinishDragGuide();
-        };
-        for (int i = 0; i < 600 && !game->HasInit(); ++i) StepFrames(1);
-        GameManager::OnStep = nullptr;
-        ASSERT_TRUE(game->HasInit());
+        ASSERT_TRUE(StartGame(600, true, true)->HasInit());
         // The player's way in: the home page's Play.
         auto* home = UI::UIManager::Instance->GetPage<UI::HomePanel::HomePanelPage>(UI::UIType::HomePanel);
         ASSERT_NE(home, nullptr);
