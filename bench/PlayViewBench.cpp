@@ -75,25 +75,7 @@ public:
         GameManager::OnStep = nullptr;
         _ok = gm->HasInit() && Logic::LogicManager::Instance && Logic::Play::PlayManager::Instance;
         if (!_ok) return;
-        if (auto* guides = Data::Guide::GuideDataManager::Instance) {
-            guides->SkipAllGuide();
-            guides->FinishRotateGuide();
-            guides->FinishMergeGuide();
-            guides->FinishStarChestGuide();
-            guides->FinishHammerGuide();
-            guides->FinishDyeGuide();
-            guides->FinishElimGroupGuide();
-            guides->FinishLevelBoxGuide();
-            guides->FinishShopAdGuide();
-            guides->FinishBombStarGuide();
-            guides->FinishHammerAnimGuide();
-            guides->FinishDyeAnimGuide();
-            guides->FinishElimGroupAnimGuide();
-            guides->FinishNextGuide();
-            guides->FinishGenerate1AfterDragGuide();
-            guides->FinishGenerate2AfterDragGuide();
-            guides->FinishHolderGuide();
-        }
+        if (auto* guides = Data::Guide::GuideDataManager::Instance) guides->FinishEveryGuide();
         Messager::Add(MessageCmd::OnPlayGameEndAnimStop, this, &PlayWorld::OnGameEndAnimStop);
         if (drawing != Drawing::None) {
             Engine::Render::Install();

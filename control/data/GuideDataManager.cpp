@@ -31,6 +31,27 @@ void GuideDataManager::Init() {
     SetHasNextGuided(true);
 }
 
+void GuideDataManager::FinishEveryGuide() {
+    FinishDragGuide();
+    SkipAllGuide();
+    FinishRotateGuide();
+    FinishMergeGuide();
+    FinishStarChestGuide();
+    FinishHammerGuide();
+    FinishDyeGuide();
+    FinishElimGroupGuide();
+    FinishLevelBoxGuide();
+    FinishShopAdGuide();
+    FinishBombStarGuide();
+    FinishHammerAnimGuide();
+    FinishDyeAnimGuide();
+    FinishElimGroupAnimGuide();
+    FinishNextGuide();
+    FinishGenerate1AfterDragGuide();
+    FinishGenerate2AfterDragGuide();
+    FinishHolderGuide();
+}
+
 void GuideDataManager::FinishShowHintAfterDragGuide() {
     Record().ShowHintAfterDragGuide -= 1;
     Record().ShowGuidePlayHintNum += 1;

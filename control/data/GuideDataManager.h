@@ -92,6 +92,9 @@ public:
     void FinishGenerate1AfterDragGuide() { Record().HasGenerateAfterDrag1 = true; }
     void FinishGenerate2AfterDragGuide() { Record().HasGenerateAfterDrag2 = true; }
     void FinishHolderGuide() { Record().HasHolderGuide = true; }
+    // A player who has been through every guide (developer tools): the skip flag and each guide's record set,
+    // the drag lesson included.
+    void FinishEveryGuide();
     void FinishClickBombHelp() { Record().ClickBombHelp = true; }
     void FinishClickHolderHelp() { Record().ClickHolderHelp = true; }
     void FinishClickSpikeHelp() { Record().ClickSpikeHelp = true; }

@@ -415,26 +415,7 @@ int Runner::Run() {
     }
     if (!_o.Tutorial) {
         // A player who has been through every guide: the games are the bot's from the first placement.
-        if (auto* guides = Data::Guide::GuideDataManager::Instance) {
-            guides->FinishDragGuide();
-            guides->SkipAllGuide();
-            guides->FinishRotateGuide();
-            guides->FinishMergeGuide();
-            guides->FinishStarChestGuide();
-            guides->FinishHammerGuide();
-            guides->FinishDyeGuide();
-            guides->FinishElimGroupGuide();
-            guides->FinishLevelBoxGuide();
-            guides->FinishShopAdGuide();
-            guides->FinishBombStarGuide();
-            guides->FinishHammerAnimGuide();
-            guides->FinishDyeAnimGuide();
-            guides->FinishElimGroupAnimGuide();
-            guides->FinishNextGuide();
-            guides->FinishGenerate1AfterDragGuide();
-            guides->FinishGenerate2AfterDragGuide();
-            guides->FinishHolderGuide();
-        }
+        if (auto* guides = Data::Guide::GuideDataManager::Instance) guides->FinishEveryGuide();
     }
     Messager::Add(MessageCmd::OnPlayGameEnd, this, &Runner::OnGameEnd);
     Messager::Add(MessageCmd::OnPlayGameEndAnimStop, this, &Runner::OnGameEndAnimStop);
