@@ -21,62 +21,17 @@ const std::vector<UI::Core::BindingNode>& ChestRewardUI::Nodes() {
 
 void ChestRewardUI::Create() {
     BaseUI::Create();
-    if (Engine::GameObject* n = Child("Content/ChestBtn")) {
-        ChestBtnGo = n;
-        ChestBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ChestBtnBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/ChestBtn/ChestStar")) {
-        ChestStarGo = n;
-        ChestStarTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ChestStarAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/ChestBtn/ChestStar/StarPfx")) {
-        StarPfxGo = n;
-        StarPfxTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        StarPfxParticleSystem = n->GetComponent<Engine::ParticleSystem>();
-    }
-    if (Engine::GameObject* n = Child("Content/ChestBtn/ChestLevel")) {
-        ChestLevelGo = n;
-        ChestLevelTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ChestLevelAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/ChestBtn/ChestLevel/LevelPfx")) {
-        LevelPfxGo = n;
-        LevelPfxTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        LevelPfxParticleSystem = n->GetComponent<Engine::ParticleSystem>();
-    }
-    if (Engine::GameObject* n = Child("Content/RewardPos")) {
-        RewardPosGo = n;
-        RewardPosTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/BtnContainer")) {
-        BtnContainerGo = n;
-        BtnContainerTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        BtnContainerAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/BtnContainer/ClaimBtn")) {
-        ClaimBtnGo = n;
-        ClaimBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ClaimBtnImg = n->GetComponent<Engine::Image>();
-        ClaimBtnBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/BtnContainer/ClaimBtn/ClaimText")) {
-        ClaimTextGo = n;
-        ClaimTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ClaimTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/BtnContainer/WatchAdBtn")) {
-        WatchAdBtnGo = n;
-        WatchAdBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        WatchAdBtnImg = n->GetComponent<Engine::Image>();
-        WatchAdBtnBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/BtnContainer/WatchAdBtn/WatchAdText")) {
-        WatchAdTextGo = n;
-        WatchAdTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        WatchAdTextText = n->GetComponent<Engine::Text>();
-    }
+    Bind("Content/ChestBtn", ChestBtnGo, ChestBtnTrans, ChestBtnBtn);
+    Bind("Content/ChestBtn/ChestStar", ChestStarGo, ChestStarTrans, ChestStarAnim);
+    Bind("Content/ChestBtn/ChestStar/StarPfx", StarPfxGo, StarPfxTrans, StarPfxParticleSystem);
+    Bind("Content/ChestBtn/ChestLevel", ChestLevelGo, ChestLevelTrans, ChestLevelAnim);
+    Bind("Content/ChestBtn/ChestLevel/LevelPfx", LevelPfxGo, LevelPfxTrans, LevelPfxParticleSystem);
+    Bind("Content/RewardPos", RewardPosGo, RewardPosTrans);
+    Bind("Content/BtnContainer", BtnContainerGo, BtnContainerTrans, BtnContainerAnim);
+    Bind("Content/BtnContainer/ClaimBtn", ClaimBtnGo, ClaimBtnTrans, ClaimBtnImg, ClaimBtnBtn);
+    Bind("Content/BtnContainer/ClaimBtn/ClaimText", ClaimTextGo, ClaimTextTrans, ClaimTextText);
+    Bind("Content/BtnContainer/WatchAdBtn", WatchAdBtnGo, WatchAdBtnTrans, WatchAdBtnImg, WatchAdBtnBtn);
+    Bind("Content/BtnContainer/WatchAdBtn/WatchAdText", WatchAdTextGo, WatchAdTextTrans, WatchAdTextText);
 }
 
 std::vector<ChestRewardUI::Field> ChestRewardUI::Fields() const {

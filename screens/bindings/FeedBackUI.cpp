@@ -24,21 +24,9 @@ const std::vector<UI::Core::BindingNode>& FeedBackUI::Nodes() {
 
 void FeedBackUI::Create() {
     BaseUI::Create();
-    if (Engine::GameObject* n = Child("Content/Panel/CloseBtn")) {
-        CloseBtnGo = n;
-        CloseBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        CloseBtnImg = n->GetComponent<Engine::Image>();
-        CloseBtnBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Title")) {
-        TitleGo = n;
-        TitleTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        TitleText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/SceneObject/StarPanel")) {
-        StarPanelGo = n;
-        StarPanelTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
+    Bind("Content/Panel/CloseBtn", CloseBtnGo, CloseBtnTrans, CloseBtnImg, CloseBtnBtn);
+    Bind("Content/Panel/Title", TitleGo, TitleTrans, TitleText);
+    Bind("Content/Panel/SceneObject/StarPanel", StarPanelGo, StarPanelTrans);
     if (Engine::GameObject* n = Child("Content/Panel/SceneObject/StarPanel/RateStar")) {
         RateStarGo = n;
         RateStarTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
@@ -74,38 +62,12 @@ void FeedBackUI::Create() {
         RateStar4Btn = n->GetComponent<Engine::Button>();
         RateStar4RateStar = n;
     }
-    if (Engine::GameObject* n = Child("Content/Panel/SceneObject/TipText")) {
-        TipTextGo = n;
-        TipTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        TipTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/SceneObject/InputField")) {
-        InputFieldGo = n;
-        InputFieldTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        InputFieldImg = n->GetComponent<Engine::Image>();
-        InputFieldInputField = n->GetComponent<Engine::InputField>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/SceneObject/InputField/Placeholder")) {
-        PlaceholderGo = n;
-        PlaceholderTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        PlaceholderText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/SceneObject/InputField/InputText")) {
-        InputTextGo = n;
-        InputTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        InputTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/SceneObject/CommitBtn")) {
-        CommitBtnGo = n;
-        CommitBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        CommitBtnImg = n->GetComponent<Engine::Image>();
-        CommitBtnBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/SceneObject/CommitBtn/CommitText")) {
-        CommitTextGo = n;
-        CommitTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        CommitTextText = n->GetComponent<Engine::Text>();
-    }
+    Bind("Content/Panel/SceneObject/TipText", TipTextGo, TipTextTrans, TipTextText);
+    Bind("Content/Panel/SceneObject/InputField", InputFieldGo, InputFieldTrans, InputFieldImg, InputFieldInputField);
+    Bind("Content/Panel/SceneObject/InputField/Placeholder", PlaceholderGo, PlaceholderTrans, PlaceholderText);
+    Bind("Content/Panel/SceneObject/InputField/InputText", InputTextGo, InputTextTrans, InputTextText);
+    Bind("Content/Panel/SceneObject/CommitBtn", CommitBtnGo, CommitBtnTrans, CommitBtnImg, CommitBtnBtn);
+    Bind("Content/Panel/SceneObject/CommitBtn/CommitText", CommitTextGo, CommitTextTrans, CommitTextText);
 }
 
 std::vector<FeedBackUI::Field> FeedBackUI::Fields() const {

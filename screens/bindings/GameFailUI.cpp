@@ -30,110 +30,26 @@ const std::vector<UI::Core::BindingNode>& GameFailUI::Nodes() {
 
 void GameFailUI::Create() {
     BaseUI::Create();
-    if (Engine::GameObject* n = Child("Content")) {
-        ContentGo = n;
-        ContentTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ContentAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/TipText")) {
-        TipTextGo = n;
-        TipTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        TipTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/TopTitle/Image/Title")) {
-        TitleGo = n;
-        TitleTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        TitleText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Panel/ProgressBg")) {
-        ProgressBgGo = n;
-        ProgressBgTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ProgressBgImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Panel/ProgressBg/Progress")) {
-        ProgressGo = n;
-        ProgressTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ProgressImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Panel/ProgressBg/ProText")) {
-        ProTextGo = n;
-        ProTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ProTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Panel/BestScore")) {
-        BestScoreGo = n;
-        BestScoreTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        BestScoreText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/LevelArea/Score")) {
-        ScoreGo = n;
-        ScoreTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ScoreText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Btns/ResetBtn")) {
-        ResetBtnGo = n;
-        ResetBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ResetBtnImg = n->GetComponent<Engine::Image>();
-        ResetBtnBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Btns/ResetBtn/ResetText")) {
-        ResetTextGo = n;
-        ResetTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ResetTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Btns/MainPageBtn")) {
-        MainPageBtnGo = n;
-        MainPageBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        MainPageBtnImg = n->GetComponent<Engine::Image>();
-        MainPageBtnBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Btns/MainPageBtn/MainPageText")) {
-        MainPageTextGo = n;
-        MainPageTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        MainPageTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Btns/ReviveBtn")) {
-        ReviveBtnGo = n;
-        ReviveBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ReviveBtnImg = n->GetComponent<Engine::Image>();
-        ReviveBtnBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Btns/ReviveBtn/ReviveText")) {
-        ReviveTextGo = n;
-        ReviveTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ReviveTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Btns/ReviveBtn/Heart/Num")) {
-        NumGo = n;
-        NumTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        NumText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Btns/ReviveBtn/ActiveTipText")) {
-        ActiveTipTextGo = n;
-        ActiveTipTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ActiveTipTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Btns/ReviveBtn/ActiveTitle")) {
-        ActiveTitleGo = n;
-        ActiveTitleTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ActiveTitleText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Btns/ResetFirstBtn")) {
-        ResetFirstBtnGo = n;
-        ResetFirstBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ResetFirstBtnImg = n->GetComponent<Engine::Image>();
-        ResetFirstBtnBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Btns/ResetFirstBtn/ResetFirstText")) {
-        ResetFirstTextGo = n;
-        ResetFirstTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ResetFirstTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Board/Btns/PressPfx")) {
-        PressPfxGo = n;
-        PressPfxTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        PressPfxAnim = n->GetComponent<Engine::Animation>();
-    }
+    Bind("Content", ContentGo, ContentTrans, ContentAnim);
+    Bind("Content/Board/TipText", TipTextGo, TipTextTrans, TipTextText);
+    Bind("Content/Board/TopTitle/Image/Title", TitleGo, TitleTrans, TitleText);
+    Bind("Content/Board/Panel/ProgressBg", ProgressBgGo, ProgressBgTrans, ProgressBgImg);
+    Bind("Content/Board/Panel/ProgressBg/Progress", ProgressGo, ProgressTrans, ProgressImg);
+    Bind("Content/Board/Panel/ProgressBg/ProText", ProTextGo, ProTextTrans, ProTextText);
+    Bind("Content/Board/Panel/BestScore", BestScoreGo, BestScoreTrans, BestScoreText);
+    Bind("Content/Board/LevelArea/Score", ScoreGo, ScoreTrans, ScoreText);
+    Bind("Content/Board/Btns/ResetBtn", ResetBtnGo, ResetBtnTrans, ResetBtnImg, ResetBtnBtn);
+    Bind("Content/Board/Btns/ResetBtn/ResetText", ResetTextGo, ResetTextTrans, ResetTextText);
+    Bind("Content/Board/Btns/MainPageBtn", MainPageBtnGo, MainPageBtnTrans, MainPageBtnImg, MainPageBtnBtn);
+    Bind("Content/Board/Btns/MainPageBtn/MainPageText", MainPageTextGo, MainPageTextTrans, MainPageTextText);
+    Bind("Content/Board/Btns/ReviveBtn", ReviveBtnGo, ReviveBtnTrans, ReviveBtnImg, ReviveBtnBtn);
+    Bind("Content/Board/Btns/ReviveBtn/ReviveText", ReviveTextGo, ReviveTextTrans, ReviveTextText);
+    Bind("Content/Board/Btns/ReviveBtn/Heart/Num", NumGo, NumTrans, NumText);
+    Bind("Content/Board/Btns/ReviveBtn/ActiveTipText", ActiveTipTextGo, ActiveTipTextTrans, ActiveTipTextText);
+    Bind("Content/Board/Btns/ReviveBtn/ActiveTitle", ActiveTitleGo, ActiveTitleTrans, ActiveTitleText);
+    Bind("Content/Board/Btns/ResetFirstBtn", ResetFirstBtnGo, ResetFirstBtnTrans, ResetFirstBtnImg, ResetFirstBtnBtn);
+    Bind("Content/Board/Btns/ResetFirstBtn/ResetFirstText", ResetFirstTextGo, ResetFirstTextTrans, ResetFirstTextText);
+    Bind("Content/Board/Btns/PressPfx", PressPfxGo, PressPfxTrans, PressPfxAnim);
 }
 
 std::vector<GameFailUI::Field> GameFailUI::Fields() const {

@@ -27,88 +27,23 @@ const std::vector<UI::Core::BindingNode>& GamePlayUI::Nodes() {
 
 void GamePlayUI::Create() {
     BaseUI::Create();
-    if (Engine::GameObject* n = Child("Content/Panel/Background")) {
-        BackgroundGo = n;
-        BackgroundTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        BackgroundImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/PlayFrame/GridCenter")) {
-        GridCenterGo = n;
-        GridCenterTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/PlayFrame/GridCenter/Combo")) {
-        ComboGo = n;
-        ComboTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bottom/BlockBg/UseShadow")) {
-        UseShadowGo = n;
-        UseShadowTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        UseShadowImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bottom/BlockBg/PreShadow")) {
-        PreShadowGo = n;
-        PreShadowTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        PreShadowImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bottom/BlockBg/NextShadow")) {
-        NextShadowGo = n;
-        NextShadowTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        NextShadowImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bottom/HolderText")) {
-        HolderTextGo = n;
-        HolderTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        HolderTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bottom/NextBlock")) {
-        NextBlockGo = n;
-        NextBlockTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        NextBlockImg = n->GetComponent<Engine::Image>();
-        NextBlockAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bottom/NextBlock/PreviewBlock")) {
-        PreviewBlockGo = n;
-        PreviewBlockTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bottom/CurrentBlock")) {
-        CurrentBlockGo = n;
-        CurrentBlockTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        CurrentBlockImg = n->GetComponent<Engine::Image>();
-        CurrentBlockAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bottom/CurrentBlock/UseBlock")) {
-        UseBlockGo = n;
-        UseBlockTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bottom/CurrentBlock/Round")) {
-        RoundGo = n;
-        RoundTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        RoundImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bottom/CurrentBlock/RotateArrow")) {
-        RotateArrowGo = n;
-        RotateArrowTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bottom/NewBlock")) {
-        NewBlockGo = n;
-        NewBlockTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        NewBlockImg = n->GetComponent<Engine::Image>();
-        NewBlockAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bottom/NewBlock/NewNextBlock")) {
-        NewNextBlockGo = n;
-        NewNextBlockTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bottom/HolderBlock")) {
-        HolderBlockGo = n;
-        HolderBlockTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        HolderBlockImg = n->GetComponent<Engine::Image>();
-        HolderBlockAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bottom/HolderBlock/NewHolderBlock")) {
-        NewHolderBlockGo = n;
-        NewHolderBlockTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
+    Bind("Content/Panel/Background", BackgroundGo, BackgroundTrans, BackgroundImg);
+    Bind("Content/Panel/PlayFrame/GridCenter", GridCenterGo, GridCenterTrans);
+    Bind("Content/Panel/PlayFrame/GridCenter/Combo", ComboGo, ComboTrans);
+    Bind("Content/Panel/Bottom/BlockBg/UseShadow", UseShadowGo, UseShadowTrans, UseShadowImg);
+    Bind("Content/Panel/Bottom/BlockBg/PreShadow", PreShadowGo, PreShadowTrans, PreShadowImg);
+    Bind("Content/Panel/Bottom/BlockBg/NextShadow", NextShadowGo, NextShadowTrans, NextShadowImg);
+    Bind("Content/Panel/Bottom/HolderText", HolderTextGo, HolderTextTrans, HolderTextText);
+    Bind("Content/Panel/Bottom/NextBlock", NextBlockGo, NextBlockTrans, NextBlockImg, NextBlockAnim);
+    Bind("Content/Panel/Bottom/NextBlock/PreviewBlock", PreviewBlockGo, PreviewBlockTrans);
+    Bind("Content/Panel/Bottom/CurrentBlock", CurrentBlockGo, CurrentBlockTrans, CurrentBlockImg, CurrentBlockAnim);
+    Bind("Content/Panel/Bottom/CurrentBlock/UseBlock", UseBlockGo, UseBlockTrans);
+    Bind("Content/Panel/Bottom/CurrentBlock/Round", RoundGo, RoundTrans, RoundImg);
+    Bind("Content/Panel/Bottom/CurrentBlock/RotateArrow", RotateArrowGo, RotateArrowTrans);
+    Bind("Content/Panel/Bottom/NewBlock", NewBlockGo, NewBlockTrans, NewBlockImg, NewBlockAnim);
+    Bind("Content/Panel/Bottom/NewBlock/NewNextBlock", NewNextBlockGo, NewNextBlockTrans);
+    Bind("Content/Panel/Bottom/HolderBlock", HolderBlockGo, HolderBlockTrans, HolderBlockImg, HolderBlockAnim);
+    Bind("Content/Panel/Bottom/HolderBlock/NewHolderBlock", NewHolderBlockGo, NewHolderBlockTrans);
 }
 
 std::vector<GamePlayUI::Field> GamePlayUI::Fields() const {

@@ -17,42 +17,13 @@ const std::vector<UI::Core::BindingNode>& GuideInfoUI::Nodes() {
 
 void GuideInfoUI::Create() {
     BaseUI::Create();
-    if (Engine::GameObject* n = Child("Content/Panel/Title/First")) {
-        FirstGo = n;
-        FirstTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        FirstText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Title/SpikeGuide")) {
-        SpikeGuideGo = n;
-        SpikeGuideTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        SpikeGuideImg = n->GetComponent<Engine::Image>();
-        SpikeGuideAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Title/MatchBlocks")) {
-        MatchBlocksGo = n;
-        MatchBlocksTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Second")) {
-        SecondGo = n;
-        SecondTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        SecondText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Third")) {
-        ThirdGo = n;
-        ThirdTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ThirdText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Okay")) {
-        OkayGo = n;
-        OkayTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        OkayImg = n->GetComponent<Engine::Image>();
-        OkayBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Okay/OkayText")) {
-        OkayTextGo = n;
-        OkayTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        OkayTextText = n->GetComponent<Engine::Text>();
-    }
+    Bind("Content/Panel/Title/First", FirstGo, FirstTrans, FirstText);
+    Bind("Content/Panel/Title/SpikeGuide", SpikeGuideGo, SpikeGuideTrans, SpikeGuideImg, SpikeGuideAnim);
+    Bind("Content/Panel/Title/MatchBlocks", MatchBlocksGo, MatchBlocksTrans);
+    Bind("Content/Panel/Second", SecondGo, SecondTrans, SecondText);
+    Bind("Content/Panel/Third", ThirdGo, ThirdTrans, ThirdText);
+    Bind("Content/Panel/Okay", OkayGo, OkayTrans, OkayImg, OkayBtn);
+    Bind("Content/Panel/Okay/OkayText", OkayTextGo, OkayTextTrans, OkayTextText);
 }
 
 std::vector<GuideInfoUI::Field> GuideInfoUI::Fields() const {

@@ -25,57 +25,16 @@ const std::vector<UI::Core::BindingNode>& HelperUI::Nodes() {
 
 void HelperUI::Create() {
     BaseUI::Create();
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Message")) {
-        MessageGo = n;
-        MessageTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        MessageText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/pic")) {
-        picGo = n;
-        picTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        picImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/pic/SpikeGuide")) {
-        SpikeGuideGo = n;
-        SpikeGuideTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        SpikeGuideImg = n->GetComponent<Engine::Image>();
-        SpikeGuideAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/pic/MatchBlocks")) {
-        MatchBlocksGo = n;
-        MatchBlocksTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        MatchBlocksAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/pic/GuideAniHolder")) {
-        GuideAniHolderGo = n;
-        GuideAniHolderTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        GuideAniHolderAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/pic/BombGuide")) {
-        BombGuideGo = n;
-        BombGuideTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        BombGuideAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/pic/BestScore")) {
-        BestScoreGo = n;
-        BestScoreTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/pic/BestScore/PlayScore")) {
-        PlayScoreGo = n;
-        PlayScoreTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        PlayScoreText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/TitleBg/Title")) {
-        TitleGo = n;
-        TitleTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        TitleText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Esc")) {
-        EscGo = n;
-        EscTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        EscImg = n->GetComponent<Engine::Image>();
-        EscBtn = n->GetComponent<Engine::Button>();
-    }
+    Bind("Content/Panel/Bg/Message", MessageGo, MessageTrans, MessageText);
+    Bind("Content/Panel/Bg/Image/pic", picGo, picTrans, picImg);
+    Bind("Content/Panel/Bg/Image/pic/SpikeGuide", SpikeGuideGo, SpikeGuideTrans, SpikeGuideImg, SpikeGuideAnim);
+    Bind("Content/Panel/Bg/Image/pic/MatchBlocks", MatchBlocksGo, MatchBlocksTrans, MatchBlocksAnim);
+    Bind("Content/Panel/Bg/Image/pic/GuideAniHolder", GuideAniHolderGo, GuideAniHolderTrans, GuideAniHolderAnim);
+    Bind("Content/Panel/Bg/Image/pic/BombGuide", BombGuideGo, BombGuideTrans, BombGuideAnim);
+    Bind("Content/Panel/Bg/Image/pic/BestScore", BestScoreGo, BestScoreTrans);
+    Bind("Content/Panel/Bg/Image/pic/BestScore/PlayScore", PlayScoreGo, PlayScoreTrans, PlayScoreText);
+    Bind("Content/Panel/Bg/TitleBg/Title", TitleGo, TitleTrans, TitleText);
+    Bind("Content/Panel/Bg/Esc", EscGo, EscTrans, EscImg, EscBtn);
     if (Engine::GameObject* n = Child("Content/Panel/Bg/SelBg/Scroll View/Viewport/List/Guide1")) {
         Guide1Go = n;
         Guide1Trans = dynamic_cast<Engine::RectTransform*>(n->transform());

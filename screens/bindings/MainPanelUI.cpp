@@ -61,234 +61,55 @@ const std::vector<UI::Core::BindingNode>& MainPanelUI::Nodes() {
 
 void MainPanelUI::Create() {
     BaseUI::Create();
-    if (Engine::GameObject* n = Child("Content/HammerBtn")) {
-        HammerBtnGo = n;
-        HammerBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        HammerBtnImg = n->GetComponent<Engine::Image>();
-        HammerBtnBtn = n->GetComponent<Engine::Button>();
-        HammerBtnAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/HammerBtn/HammerIcon")) {
-        HammerIconGo = n;
-        HammerIconTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        HammerIconImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/HammerBtn/HammerLock")) {
-        HammerLockGo = n;
-        HammerLockTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        HammerLockImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/HammerBtn/HammerNumberBg")) {
-        HammerNumberBgGo = n;
-        HammerNumberBgTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        HammerNumberBgImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/HammerBtn/HammerNumberBg/HammerNumber")) {
-        HammerNumberGo = n;
-        HammerNumberTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        HammerNumberText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/HammerBtn/HammerAddBg")) {
-        HammerAddBgGo = n;
-        HammerAddBgTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        HammerAddBgImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/DyeBtn")) {
-        DyeBtnGo = n;
-        DyeBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        DyeBtnImg = n->GetComponent<Engine::Image>();
-        DyeBtnBtn = n->GetComponent<Engine::Button>();
-        DyeBtnAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/DyeBtn/DyeIcon")) {
-        DyeIconGo = n;
-        DyeIconTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        DyeIconImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/DyeBtn/DyeLock")) {
-        DyeLockGo = n;
-        DyeLockTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        DyeLockImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/DyeBtn/DyeNumberBg")) {
-        DyeNumberBgGo = n;
-        DyeNumberBgTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        DyeNumberBgImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/DyeBtn/DyeNumberBg/DyeNumber")) {
-        DyeNumberGo = n;
-        DyeNumberTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        DyeNumberText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/DyeBtn/DyeAddBg")) {
-        DyeAddBgGo = n;
-        DyeAddBgTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        DyeAddBgImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/ElimGroupBtn")) {
-        ElimGroupBtnGo = n;
-        ElimGroupBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ElimGroupBtnImg = n->GetComponent<Engine::Image>();
-        ElimGroupBtnBtn = n->GetComponent<Engine::Button>();
-        ElimGroupBtnAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/ElimGroupBtn/ElimGroupIcon")) {
-        ElimGroupIconGo = n;
-        ElimGroupIconTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ElimGroupIconImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/ElimGroupBtn/ElimGroupLock")) {
-        ElimGroupLockGo = n;
-        ElimGroupLockTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ElimGroupLockImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/ElimGroupBtn/ElimGroupNumberBg")) {
-        ElimGroupNumberBgGo = n;
-        ElimGroupNumberBgTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ElimGroupNumberBgImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/ElimGroupBtn/ElimGroupNumberBg/ElimGroupNumber")) {
-        ElimGroupNumberGo = n;
-        ElimGroupNumberTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ElimGroupNumberText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/ElimGroupBtn/ElimGroupAddBg")) {
-        ElimGroupAddBgGo = n;
-        ElimGroupAddBgTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ElimGroupAddBgImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/RightBombStar")) {
-        RightBombStarGo = n;
-        RightBombStarTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        RightBombStarImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/RightBombStar/StarBg/StarFg")) {
-        StarFgGo = n;
-        StarFgTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/Right/RightBombStar/StarBg/StarFg/BombStarText")) {
-        BombStarTextGo = n;
-        BombStarTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        BombStarTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/RightBombStar/StarBg/StarFg/IconBg/BombIcon")) {
-        BombIconGo = n;
-        BombIconTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        BombIconImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/RightBombStar/StarBg/StarFg/IconBg/BombActive")) {
-        BombActiveGo = n;
-        BombActiveTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        BombActiveAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/RightBombStar/StarBg/StarFg/StarCount3")) {
-        StarCount3Go = n;
-        StarCount3Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/Right/RightBombStar/StarBg/StarFg/StarCount3/Star3")) {
-        Star3Go = n;
-        Star3Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Star3Img = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/RightBombStar/StarBg/StarFg/StarCount3/FullLightStar3")) {
-        FullLightStar3Go = n;
-        FullLightStar3Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        FullLightStar3Img = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/RightBombStar/StarBg/StarFg/StarCount2")) {
-        StarCount2Go = n;
-        StarCount2Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/Right/RightBombStar/StarBg/StarFg/StarCount2/Star2")) {
-        Star2Go = n;
-        Star2Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Star2Img = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/RightBombStar/StarBg/StarFg/StarCount2/FullLightStar2")) {
-        FullLightStar2Go = n;
-        FullLightStar2Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        FullLightStar2Img = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/RightBombStar/StarBg/StarFg/StarCount1")) {
-        StarCount1Go = n;
-        StarCount1Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/Right/RightBombStar/StarBg/StarFg/StarCount1/Star1")) {
-        Star1Go = n;
-        Star1Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Star1Img = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/RightBombStar/StarBg/StarFg/StarCount1/FullLightStar1")) {
-        FullLightStar1Go = n;
-        FullLightStar1Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        FullLightStar1Img = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/ScorePanel/BestScore")) {
-        BestScoreGo = n;
-        BestScoreTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        BestScoreImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/ScorePanel/BestScore/BestScoreText")) {
-        BestScoreTextGo = n;
-        BestScoreTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        BestScoreTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/ScorePanel/Crown")) {
-        CrownGo = n;
-        CrownTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        CrownImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/ScorePanel/ScoreTxt")) {
-        ScoreTxtGo = n;
-        ScoreTxtTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ScoreTxtText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/ScorePanel/ScoreText")) {
-        ScoreTextGo = n;
-        ScoreTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ScoreTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/Floor/TileBG/FloorTitle")) {
-        FloorTitleGo = n;
-        FloorTitleTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        FloorTitleText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/Floor/FloorNum")) {
-        FloorNumGo = n;
-        FloorNumTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        FloorNumText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/StarChest")) {
-        StarChestGo = n;
-        StarChestTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        StarChestImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/FreeChest")) {
-        FreeChestGo = n;
-        FreeChestTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        FreeChestImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/FreeChest/WatchAdBg/WatchAdText")) {
-        WatchAdTextGo = n;
-        WatchAdTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        WatchAdTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/FreeChest/BtnImage")) {
-        BtnImageGo = n;
-        BtnImageTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        BtnImageImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/FreeChest/TimerDoc")) {
-        TimerDocGo = n;
-        TimerDocTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        TimerDocText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Right/FreeChest/WatchAdBtn")) {
-        WatchAdBtnGo = n;
-        WatchAdBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        WatchAdBtnImg = n->GetComponent<Engine::Image>();
-        WatchAdBtnBtn = n->GetComponent<Engine::Button>();
-    }
+    Bind("Content/HammerBtn", HammerBtnGo, HammerBtnTrans, HammerBtnImg, HammerBtnBtn, HammerBtnAnim);
+    Bind("Content/HammerBtn/HammerIcon", HammerIconGo, HammerIconTrans, HammerIconImg);
+    Bind("Content/HammerBtn/HammerLock", HammerLockGo, HammerLockTrans, HammerLockImg);
+    Bind("Content/HammerBtn/HammerNumberBg", HammerNumberBgGo, HammerNumberBgTrans, HammerNumberBgImg);
+    Bind("Content/HammerBtn/HammerNumberBg/HammerNumber", HammerNumberGo, HammerNumberTrans, HammerNumberText);
+    Bind("Content/HammerBtn/HammerAddBg", HammerAddBgGo, HammerAddBgTrans, HammerAddBgImg);
+    Bind("Content/DyeBtn", DyeBtnGo, DyeBtnTrans, DyeBtnImg, DyeBtnBtn, DyeBtnAnim);
+    Bind("Content/DyeBtn/DyeIcon", DyeIconGo, DyeIconTrans, DyeIconImg);
+    Bind("Content/DyeBtn/DyeLock", DyeLockGo, DyeLockTrans, DyeLockImg);
+    Bind("Content/DyeBtn/DyeNumberBg", DyeNumberBgGo, DyeNumberBgTrans, DyeNumberBgImg);
+    Bind("Content/DyeBtn/DyeNumberBg/DyeNumber", DyeNumberGo, DyeNumberTrans, DyeNumberText);
+    Bind("Content/DyeBtn/DyeAddBg", DyeAddBgGo, DyeAddBgTrans, DyeAddBgImg);
+    Bind("Content/ElimGroupBtn", ElimGroupBtnGo, ElimGroupBtnTrans, ElimGroupBtnImg, ElimGroupBtnBtn, ElimGroupBtnAnim);
+    Bind("Content/ElimGroupBtn/ElimGroupIcon", ElimGroupIconGo, ElimGroupIconTrans, ElimGroupIconImg);
+    Bind("Content/ElimGroupBtn/ElimGroupLock", ElimGroupLockGo, ElimGroupLockTrans, ElimGroupLockImg);
+    Bind("Content/ElimGroupBtn/ElimGroupNumberBg", ElimGroupNumberBgGo, ElimGroupNumberBgTrans, ElimGroupNumberBgImg);
+    Bind("Content/ElimGroupBtn/ElimGroupNumberBg/ElimGroupNumber",
+          ElimGroupNumberGo, ElimGroupNumberTrans, ElimGroupNumberText);
+    Bind("Content/ElimGroupBtn/ElimGroupAddBg", ElimGroupAddBgGo, ElimGroupAddBgTrans, ElimGroupAddBgImg);
+    Bind("Content/Right/RightBombStar", RightBombStarGo, RightBombStarTrans, RightBombStarImg);
+    Bind("Content/Right/RightBombStar/StarBg/StarFg", StarFgGo, StarFgTrans);
+    Bind("Content/Right/RightBombStar/StarBg/StarFg/BombStarText", BombStarTextGo, BombStarTextTrans, BombStarTextText);
+    Bind("Content/Right/RightBombStar/StarBg/StarFg/IconBg/BombIcon", BombIconGo, BombIconTrans, BombIconImg);
+    Bind("Content/Right/RightBombStar/StarBg/StarFg/IconBg/BombActive", BombActiveGo, BombActiveTrans, BombActiveAnim);
+    Bind("Content/Right/RightBombStar/StarBg/StarFg/StarCount3", StarCount3Go, StarCount3Trans);
+    Bind("Content/Right/RightBombStar/StarBg/StarFg/StarCount3/Star3", Star3Go, Star3Trans, Star3Img);
+    Bind("Content/Right/RightBombStar/StarBg/StarFg/StarCount3/FullLightStar3",
+          FullLightStar3Go, FullLightStar3Trans, FullLightStar3Img);
+    Bind("Content/Right/RightBombStar/StarBg/StarFg/StarCount2", StarCount2Go, StarCount2Trans);
+    Bind("Content/Right/RightBombStar/StarBg/StarFg/StarCount2/Star2", Star2Go, Star2Trans, Star2Img);
+    Bind("Content/Right/RightBombStar/StarBg/StarFg/StarCount2/FullLightStar2",
+          FullLightStar2Go, FullLightStar2Trans, FullLightStar2Img);
+    Bind("Content/Right/RightBombStar/StarBg/StarFg/StarCount1", StarCount1Go, StarCount1Trans);
+    Bind("Content/Right/RightBombStar/StarBg/StarFg/StarCount1/Star1", Star1Go, Star1Trans, Star1Img);
+    Bind("Content/Right/RightBombStar/StarBg/StarFg/StarCount1/FullLightStar1",
+          FullLightStar1Go, FullLightStar1Trans, FullLightStar1Img);
+    Bind("Content/Right/ScorePanel/BestScore", BestScoreGo, BestScoreTrans, BestScoreImg);
+    Bind("Content/Right/ScorePanel/BestScore/BestScoreText", BestScoreTextGo, BestScoreTextTrans, BestScoreTextText);
+    Bind("Content/Right/ScorePanel/Crown", CrownGo, CrownTrans, CrownImg);
+    Bind("Content/Right/ScorePanel/ScoreTxt", ScoreTxtGo, ScoreTxtTrans, ScoreTxtText);
+    Bind("Content/Right/ScorePanel/ScoreText", ScoreTextGo, ScoreTextTrans, ScoreTextText);
+    Bind("Content/Right/Floor/TileBG/FloorTitle", FloorTitleGo, FloorTitleTrans, FloorTitleText);
+    Bind("Content/Right/Floor/FloorNum", FloorNumGo, FloorNumTrans, FloorNumText);
+    Bind("Content/Right/StarChest", StarChestGo, StarChestTrans, StarChestImg);
+    Bind("Content/Right/FreeChest", FreeChestGo, FreeChestTrans, FreeChestImg);
+    Bind("Content/Right/FreeChest/WatchAdBg/WatchAdText", WatchAdTextGo, WatchAdTextTrans, WatchAdTextText);
+    Bind("Content/Right/FreeChest/BtnImage", BtnImageGo, BtnImageTrans, BtnImageImg);
+    Bind("Content/Right/FreeChest/TimerDoc", TimerDocGo, TimerDocTrans, TimerDocText);
+    Bind("Content/Right/FreeChest/WatchAdBtn", WatchAdBtnGo, WatchAdBtnTrans, WatchAdBtnImg, WatchAdBtnBtn);
 }
 
 std::vector<MainPanelUI::Field> MainPanelUI::Fields() const {

@@ -20,59 +20,16 @@ const std::vector<UI::Core::BindingNode>& PlayRecordUI::Nodes() {
 
 void PlayRecordUI::Create() {
     BaseUI::Create();
-    if (Engine::GameObject* n = Child("Content/Notch/Bg/Next")) {
-        NextGo = n;
-        NextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        NextImg = n->GetComponent<Engine::Image>();
-        NextBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Bg/Next/NextText")) {
-        NextTextGo = n;
-        NextTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        NextTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Bg/Play")) {
-        PlayGo = n;
-        PlayTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        PlayImg = n->GetComponent<Engine::Image>();
-        PlayBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Bg/Play/PlayText")) {
-        PlayTextGo = n;
-        PlayTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        PlayTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Bg/Round")) {
-        RoundGo = n;
-        RoundTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        RoundText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Bg/Timer")) {
-        TimerGo = n;
-        TimerTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        TimerText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Bg/DragTime")) {
-        DragTimeGo = n;
-        DragTimeTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        DragTimeText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Panel")) {
-        PanelGo = n;
-        PanelTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        PanelImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Panel/Dropdown")) {
-        DropdownGo = n;
-        DropdownTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        DropdownImg = n->GetComponent<Engine::Image>();
-        DropdownDropdown = n->GetComponent<UI::Extension::UIDropdown>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/GoodJob")) {
-        GoodJobGo = n;
-        GoodJobTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        GoodJobText = n->GetComponent<Engine::Text>();
-    }
+    Bind("Content/Notch/Bg/Next", NextGo, NextTrans, NextImg, NextBtn);
+    Bind("Content/Notch/Bg/Next/NextText", NextTextGo, NextTextTrans, NextTextText);
+    Bind("Content/Notch/Bg/Play", PlayGo, PlayTrans, PlayImg, PlayBtn);
+    Bind("Content/Notch/Bg/Play/PlayText", PlayTextGo, PlayTextTrans, PlayTextText);
+    Bind("Content/Notch/Bg/Round", RoundGo, RoundTrans, RoundText);
+    Bind("Content/Notch/Bg/Timer", TimerGo, TimerTrans, TimerText);
+    Bind("Content/Notch/Bg/DragTime", DragTimeGo, DragTimeTrans, DragTimeText);
+    Bind("Content/Notch/Panel", PanelGo, PanelTrans, PanelImg);
+    Bind("Content/Notch/Panel/Dropdown", DropdownGo, DropdownTrans, DropdownImg, DropdownDropdown);
+    Bind("Content/Notch/GoodJob", GoodJobGo, GoodJobTrans, GoodJobText);
 }
 
 std::vector<PlayRecordUI::Field> PlayRecordUI::Fields() const {

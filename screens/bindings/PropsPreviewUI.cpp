@@ -23,71 +23,19 @@ const std::vector<UI::Core::BindingNode>& PropsPreviewUI::Nodes() {
 
 void PropsPreviewUI::Create() {
     BaseUI::Create();
-    if (Engine::GameObject* n = Child("Content")) {
-        ContentGo = n;
-        ContentTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/Mask")) {
-        MaskGo = n;
-        MaskTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        MaskImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Effect")) {
-        EffectGo = n;
-        EffectTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/Effect/OutlineItem")) {
-        OutlineItemGo = n;
-        OutlineItemTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        OutlineItemImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Effect/OutlineItem/ItemTips")) {
-        ItemTipsGo = n;
-        ItemTipsTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ItemTipsAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/Effect/OutlineItem/ItemTips/TipsBg/Tips")) {
-        TipsGo = n;
-        TipsTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        TipsText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Effect/OutlineItem/ItemTips/TipsBg/ItemIcon")) {
-        ItemIconGo = n;
-        ItemIconTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ItemIconImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Effect/OutlineItem/Buttons")) {
-        ButtonsGo = n;
-        ButtonsTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ButtonsAnim = n->GetComponent<Engine::Animation>();
-    }
-    if (Engine::GameObject* n = Child("Content/Effect/OutlineItem/Buttons/ApplyBtn")) {
-        ApplyBtnGo = n;
-        ApplyBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ApplyBtnImg = n->GetComponent<Engine::Image>();
-        ApplyBtnBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Effect/OutlineItem/Buttons/CloseBtn")) {
-        CloseBtnGo = n;
-        CloseBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        CloseBtnImg = n->GetComponent<Engine::Image>();
-        CloseBtnBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Effect/Select")) {
-        SelectGo = n;
-        SelectTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        SelectImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Effect/SelectFail")) {
-        SelectFailGo = n;
-        SelectFailTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-    }
-    if (Engine::GameObject* n = Child("Content/Effect/SelectFail/Error")) {
-        ErrorGo = n;
-        ErrorTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ErrorImg = n->GetComponent<Engine::Image>();
-        ErrorAnim = n->GetComponent<Engine::Animation>();
-    }
+    Bind("Content", ContentGo, ContentTrans);
+    Bind("Content/Mask", MaskGo, MaskTrans, MaskImg);
+    Bind("Content/Effect", EffectGo, EffectTrans);
+    Bind("Content/Effect/OutlineItem", OutlineItemGo, OutlineItemTrans, OutlineItemImg);
+    Bind("Content/Effect/OutlineItem/ItemTips", ItemTipsGo, ItemTipsTrans, ItemTipsAnim);
+    Bind("Content/Effect/OutlineItem/ItemTips/TipsBg/Tips", TipsGo, TipsTrans, TipsText);
+    Bind("Content/Effect/OutlineItem/ItemTips/TipsBg/ItemIcon", ItemIconGo, ItemIconTrans, ItemIconImg);
+    Bind("Content/Effect/OutlineItem/Buttons", ButtonsGo, ButtonsTrans, ButtonsAnim);
+    Bind("Content/Effect/OutlineItem/Buttons/ApplyBtn", ApplyBtnGo, ApplyBtnTrans, ApplyBtnImg, ApplyBtnBtn);
+    Bind("Content/Effect/OutlineItem/Buttons/CloseBtn", CloseBtnGo, CloseBtnTrans, CloseBtnImg, CloseBtnBtn);
+    Bind("Content/Effect/Select", SelectGo, SelectTrans, SelectImg);
+    Bind("Content/Effect/SelectFail", SelectFailGo, SelectFailTrans);
+    Bind("Content/Effect/SelectFail/Error", ErrorGo, ErrorTrans, ErrorImg, ErrorAnim);
 }
 
 std::vector<PropsPreviewUI::Field> PropsPreviewUI::Fields() const {

@@ -30,16 +30,8 @@ void QuestionNewUserUI::Create() {
         Question3Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
         Question3QuestionView = n;
     }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/QuestionBtn")) {
-        QuestionBtnGo = n;
-        QuestionBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        QuestionBtnBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/QuestionBtn/Btn/BtnText")) {
-        BtnTextGo = n;
-        BtnTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        BtnTextText = n->GetComponent<Engine::Text>();
-    }
+    Bind("Content/Panel/Bg/QuestionBtn", QuestionBtnGo, QuestionBtnTrans, QuestionBtnBtn);
+    Bind("Content/Panel/Bg/QuestionBtn/Btn/BtnText", BtnTextGo, BtnTextTrans, BtnTextText);
 }
 
 std::vector<QuestionNewUserUI::Field> QuestionNewUserUI::Fields() const {

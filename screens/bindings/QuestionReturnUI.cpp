@@ -25,81 +25,21 @@ const std::vector<UI::Core::BindingNode>& QuestionReturnUI::Nodes() {
 
 void QuestionReturnUI::Create() {
     BaseUI::Create();
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Question1")) {
-        Question1Go = n;
-        Question1Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Question1Text = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle")) {
-        ToggleGo = n;
-        ToggleTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ToggleToggle = n->GetComponent<Engine::Toggle>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle/Label")) {
-        LabelGo = n;
-        LabelTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        LabelText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle1")) {
-        Toggle1Go = n;
-        Toggle1Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Toggle1Toggle = n->GetComponent<Engine::Toggle>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle1/Label1")) {
-        Label1Go = n;
-        Label1Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Label1Text = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle2")) {
-        Toggle2Go = n;
-        Toggle2Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Toggle2Toggle = n->GetComponent<Engine::Toggle>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle2/Label2")) {
-        Label2Go = n;
-        Label2Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Label2Text = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle3")) {
-        Toggle3Go = n;
-        Toggle3Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Toggle3Toggle = n->GetComponent<Engine::Toggle>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle3/Label3")) {
-        Label3Go = n;
-        Label3Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Label3Text = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle4")) {
-        Toggle4Go = n;
-        Toggle4Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Toggle4Toggle = n->GetComponent<Engine::Toggle>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle4/Label4")) {
-        Label4Go = n;
-        Label4Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Label4Text = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle5")) {
-        Toggle5Go = n;
-        Toggle5Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Toggle5Toggle = n->GetComponent<Engine::Toggle>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Choose/Content1/Q1/Toggle5/Label5")) {
-        Label5Go = n;
-        Label5Trans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        Label5Text = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/SubmitBtn")) {
-        SubmitBtnGo = n;
-        SubmitBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        SubmitBtnBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/SubmitBtn/Btn/SubmitText")) {
-        SubmitTextGo = n;
-        SubmitTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        SubmitTextText = n->GetComponent<Engine::Text>();
-    }
+    Bind("Content/Panel/Bg/Choose/Question1", Question1Go, Question1Trans, Question1Text);
+    Bind("Content/Panel/Bg/Choose/Content1/Q1/Toggle", ToggleGo, ToggleTrans, ToggleToggle);
+    Bind("Content/Panel/Bg/Choose/Content1/Q1/Toggle/Label", LabelGo, LabelTrans, LabelText);
+    Bind("Content/Panel/Bg/Choose/Content1/Q1/Toggle1", Toggle1Go, Toggle1Trans, Toggle1Toggle);
+    Bind("Content/Panel/Bg/Choose/Content1/Q1/Toggle1/Label1", Label1Go, Label1Trans, Label1Text);
+    Bind("Content/Panel/Bg/Choose/Content1/Q1/Toggle2", Toggle2Go, Toggle2Trans, Toggle2Toggle);
+    Bind("Content/Panel/Bg/Choose/Content1/Q1/Toggle2/Label2", Label2Go, Label2Trans, Label2Text);
+    Bind("Content/Panel/Bg/Choose/Content1/Q1/Toggle3", Toggle3Go, Toggle3Trans, Toggle3Toggle);
+    Bind("Content/Panel/Bg/Choose/Content1/Q1/Toggle3/Label3", Label3Go, Label3Trans, Label3Text);
+    Bind("Content/Panel/Bg/Choose/Content1/Q1/Toggle4", Toggle4Go, Toggle4Trans, Toggle4Toggle);
+    Bind("Content/Panel/Bg/Choose/Content1/Q1/Toggle4/Label4", Label4Go, Label4Trans, Label4Text);
+    Bind("Content/Panel/Bg/Choose/Content1/Q1/Toggle5", Toggle5Go, Toggle5Trans, Toggle5Toggle);
+    Bind("Content/Panel/Bg/Choose/Content1/Q1/Toggle5/Label5", Label5Go, Label5Trans, Label5Text);
+    Bind("Content/Panel/Bg/SubmitBtn", SubmitBtnGo, SubmitBtnTrans, SubmitBtnBtn);
+    Bind("Content/Panel/Bg/SubmitBtn/Btn/SubmitText", SubmitTextGo, SubmitTextTrans, SubmitTextText);
 }
 
 std::vector<QuestionReturnUI::Field> QuestionReturnUI::Fields() const {

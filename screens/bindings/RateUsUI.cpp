@@ -19,22 +19,9 @@ const std::vector<UI::Core::BindingNode>& RateUsUI::Nodes() {
 
 void RateUsUI::Create() {
     BaseUI::Create();
-    if (Engine::GameObject* n = Child("Content/Panel/Title")) {
-        TitleGo = n;
-        TitleTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        TitleText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Desc")) {
-        DescGo = n;
-        DescTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        DescText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Desc/CloseBtn")) {
-        CloseBtnGo = n;
-        CloseBtnTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        CloseBtnImg = n->GetComponent<Engine::Image>();
-        CloseBtnBtn = n->GetComponent<Engine::Button>();
-    }
+    Bind("Content/Panel/Title", TitleGo, TitleTrans, TitleText);
+    Bind("Content/Panel/Desc", DescGo, DescTrans, DescText);
+    Bind("Content/Panel/Desc/CloseBtn", CloseBtnGo, CloseBtnTrans, CloseBtnImg, CloseBtnBtn);
     if (Engine::GameObject* n = Child("Content/Panel/StarPanel/RateStar")) {
         RateStarGo = n;
         RateStarTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
@@ -70,11 +57,7 @@ void RateUsUI::Create() {
         RateStar4Btn = n->GetComponent<Engine::Button>();
         RateStar4RateStar = n;
     }
-    if (Engine::GameObject* n = Child("Content/Panel/Platform/Tip")) {
-        TipGo = n;
-        TipTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        TipText = n->GetComponent<Engine::Text>();
-    }
+    Bind("Content/Panel/Platform/Tip", TipGo, TipTrans, TipText);
 }
 
 std::vector<RateUsUI::Field> RateUsUI::Fields() const {

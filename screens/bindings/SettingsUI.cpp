@@ -24,81 +24,20 @@ const std::vector<UI::Core::BindingNode>& SettingsUI::Nodes() {
 
 void SettingsUI::Create() {
     BaseUI::Create();
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/TitleBg/Title")) {
-        TitleGo = n;
-        TitleTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        TitleText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/Vibrate")) {
-        VibrateGo = n;
-        VibrateTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        VibrateToggle = n->GetComponent<UI::Extension::UIToggle>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/Vibrate/VibrateText")) {
-        VibrateTextGo = n;
-        VibrateTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        VibrateTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/Audio")) {
-        AudioGo = n;
-        AudioTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        AudioToggle = n->GetComponent<UI::Extension::UIToggle>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/Audio/AudioText")) {
-        AudioTextGo = n;
-        AudioTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        AudioTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/PlayHint")) {
-        PlayHintGo = n;
-        PlayHintTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        PlayHintToggle = n->GetComponent<UI::Extension::UIToggle>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Image/PlayHint/HintText")) {
-        HintTextGo = n;
-        HintTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        HintTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/Esc")) {
-        EscGo = n;
-        EscTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        EscImg = n->GetComponent<Engine::Image>();
-        EscBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/SceneObject/RateUs")) {
-        RateUsGo = n;
-        RateUsTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        RateUsImg = n->GetComponent<Engine::Image>();
-        RateUsBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/SceneObject/Feedback")) {
-        FeedbackGo = n;
-        FeedbackTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        FeedbackImg = n->GetComponent<Engine::Image>();
-        FeedbackBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/SceneObject/HomePage")) {
-        HomePageGo = n;
-        HomePageTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        HomePageImg = n->GetComponent<Engine::Image>();
-        HomePageBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/SceneObject/HomePage/HomeText")) {
-        HomeTextGo = n;
-        HomeTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        HomeTextText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/SceneObject/Replay")) {
-        ReplayGo = n;
-        ReplayTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ReplayImg = n->GetComponent<Engine::Image>();
-        ReplayBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Panel/Bg/SceneObject/Replay/ReplayText")) {
-        ReplayTextGo = n;
-        ReplayTextTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ReplayTextText = n->GetComponent<Engine::Text>();
-    }
+    Bind("Content/Panel/Bg/TitleBg/Title", TitleGo, TitleTrans, TitleText);
+    Bind("Content/Panel/Bg/Image/Vibrate", VibrateGo, VibrateTrans, VibrateToggle);
+    Bind("Content/Panel/Bg/Image/Vibrate/VibrateText", VibrateTextGo, VibrateTextTrans, VibrateTextText);
+    Bind("Content/Panel/Bg/Image/Audio", AudioGo, AudioTrans, AudioToggle);
+    Bind("Content/Panel/Bg/Image/Audio/AudioText", AudioTextGo, AudioTextTrans, AudioTextText);
+    Bind("Content/Panel/Bg/Image/PlayHint", PlayHintGo, PlayHintTrans, PlayHintToggle);
+    Bind("Content/Panel/Bg/Image/PlayHint/HintText", HintTextGo, HintTextTrans, HintTextText);
+    Bind("Content/Panel/Bg/Esc", EscGo, EscTrans, EscImg, EscBtn);
+    Bind("Content/Panel/Bg/SceneObject/RateUs", RateUsGo, RateUsTrans, RateUsImg, RateUsBtn);
+    Bind("Content/Panel/Bg/SceneObject/Feedback", FeedbackGo, FeedbackTrans, FeedbackImg, FeedbackBtn);
+    Bind("Content/Panel/Bg/SceneObject/HomePage", HomePageGo, HomePageTrans, HomePageImg, HomePageBtn);
+    Bind("Content/Panel/Bg/SceneObject/HomePage/HomeText", HomeTextGo, HomeTextTrans, HomeTextText);
+    Bind("Content/Panel/Bg/SceneObject/Replay", ReplayGo, ReplayTrans, ReplayImg, ReplayBtn);
+    Bind("Content/Panel/Bg/SceneObject/Replay/ReplayText", ReplayTextGo, ReplayTextTrans, ReplayTextText);
 }
 
 std::vector<SettingsUI::Field> SettingsUI::Fields() const {

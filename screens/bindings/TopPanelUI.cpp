@@ -20,59 +20,16 @@ const std::vector<UI::Core::BindingNode>& TopPanelUI::Nodes() {
 
 void TopPanelUI::Create() {
     BaseUI::Create();
-    if (Engine::GameObject* n = Child("Content/Notch/Panel")) {
-        PanelGo = n;
-        PanelTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        PanelImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Panel/Shop")) {
-        ShopGo = n;
-        ShopTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        ShopImg = n->GetComponent<Engine::Image>();
-        ShopBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Panel/Settings")) {
-        SettingsGo = n;
-        SettingsTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        SettingsImg = n->GetComponent<Engine::Image>();
-        SettingsBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Panel/Helper")) {
-        HelperGo = n;
-        HelperTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        HelperImg = n->GetComponent<Engine::Image>();
-        HelperBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Panel/Money")) {
-        MoneyGo = n;
-        MoneyTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        MoneyCanvas = n->GetComponent<Engine::Canvas>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Panel/Money/Coin")) {
-        CoinGo = n;
-        CoinTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        CoinBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Panel/Money/Coin/CoinIcon")) {
-        CoinIconGo = n;
-        CoinIconTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        CoinIconImg = n->GetComponent<Engine::Image>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Panel/Money/Coin/CoinNum")) {
-        CoinNumGo = n;
-        CoinNumTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        CoinNumText = n->GetComponent<Engine::Text>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Panel/Money/Heart")) {
-        HeartGo = n;
-        HeartTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        HeartBtn = n->GetComponent<Engine::Button>();
-    }
-    if (Engine::GameObject* n = Child("Content/Notch/Panel/Money/Heart/HeartNum")) {
-        HeartNumGo = n;
-        HeartNumTrans = dynamic_cast<Engine::RectTransform*>(n->transform());
-        HeartNumText = n->GetComponent<Engine::Text>();
-    }
+    Bind("Content/Notch/Panel", PanelGo, PanelTrans, PanelImg);
+    Bind("Content/Notch/Panel/Shop", ShopGo, ShopTrans, ShopImg, ShopBtn);
+    Bind("Content/Notch/Panel/Settings", SettingsGo, SettingsTrans, SettingsImg, SettingsBtn);
+    Bind("Content/Notch/Panel/Helper", HelperGo, HelperTrans, HelperImg, HelperBtn);
+    Bind("Content/Notch/Panel/Money", MoneyGo, MoneyTrans, MoneyCanvas);
+    Bind("Content/Notch/Panel/Money/Coin", CoinGo, CoinTrans, CoinBtn);
+    Bind("Content/Notch/Panel/Money/Coin/CoinIcon", CoinIconGo, CoinIconTrans, CoinIconImg);
+    Bind("Content/Notch/Panel/Money/Coin/CoinNum", CoinNumGo, CoinNumTrans, CoinNumText);
+    Bind("Content/Notch/Panel/Money/Heart", HeartGo, HeartTrans, HeartBtn);
+    Bind("Content/Notch/Panel/Money/Heart/HeartNum", HeartNumGo, HeartNumTrans, HeartNumText);
 }
 
 std::vector<TopPanelUI::Field> TopPanelUI::Fields() const {

@@ -4,6 +4,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/template/FieldBinder.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -47,6 +48,17 @@ public:
 protected:
     // The descendant at a path below the binding's own object ("Content/Panel/Title"), or nullptr.
     Engine::GameObject* Child(const std::string& path) const;
+    // The node at a path below the binding's object: the object, its rect transform and, for each further
+    // field, the object's component of that field's type. Nothing is set when the node is missing.
+    template <class... C>
+    void Bind(const std::string& path, Engine::Ref<Engine::GameObject>& go, Engine::Ref<Engine::RectTransform>& trans,
+              Engine::Ref<C>&... components) const {
+        Engine::GameObject* node = Child(path);
+        if (!node) return;
+        go = node;
+        trans = dynamic_cast<Engine::RectTransform*>(node->transform());
+        ((components = node->GetComponent<C>()), ...);
+    }
 };
 
 }  // namespace UI::Core
