@@ -15,17 +15,17 @@
 #include "presentation/board/ElementView.h"
 #include "presentation/board/GridView.h"
 #include "presentation/board/PlayViewManager.h"
-#include "tests/fixtures/ControllerFixture.h"
+#include "tests/fixtures/BoardDragFixture.h"
 
 namespace {
 
 using Engine::EventSystem;
 using Logic::ForbidReason;
 
-class DragIntegrationTest : public ControllerFixture {
+class DragIntegrationTest : public BoardDragFixture {
 protected:
     void SetUp() override {
-        ControllerFixture::SetUp();
+        BoardDragFixture::SetUp();
         Engine::Screen::SetSize(540, 960);
         Launch();
         Logic().StartGame(true, Logic::StartGameFrom::HomePage, 777);
@@ -37,46 +37,7 @@ protected:
         ASSERT_NE(views->GridView, nullptr);
     }
 
-    static Engine::Vector2 ToScreen(Engine::Vector3 world) {
-        const Engine::Vector3 s = Engine::ScreenSpace::WorldToScreen(world);
-        return {s.x, s.y};
-    }
-    void Move(Engine::Vector2 p) {
-        EventSystem::InjectPointerMove(p);
-        StepFrames(1);
-    }
 
-    // Presses the slot's block, drags it until its first element is over cell (x, y) and releases it there.
-    // False when the drag did not start.
-    bool DragTo(Slot slot, int32_t x, int32_t y) {
-        Board::BlockView* view = views->BlockPanel->GetSlotView(slot);
-        if (!view) return false;
-        Engine::Vector2 p = ToScreen(views->BlockPanel->SlotPosition(slot));
-        EventSystem::InjectPointerDown(p);
-        StepFrames(1);
-        for (int i = 0; i < 4; ++i) {
-            p.y += 12.0f;
-            Move(p);
-        }
-        if (!Logic().Dragging()) {
-            EventSystem::InjectPointerUp(p);
-            StepFrames(1);
-            return false;
-        }
-        // Steer the first element over the cell's centre.
-        for (int i = 0; i < 6; ++i) {
-            const Engine::Vector3 cell = views->GetCellPos(x, y);
-            const Engine::Vector3 first = view->ElementViews.front()->transform()->position();
-            const Engine::Vector2 a = ToScreen(cell);
-            const Engine::Vector2 b = ToScreen(first);
-            p.x += a.x - b.x;
-            p.y += a.y - b.y;
-            Move(p);
-        }
-        EventSystem::InjectPointerUp(p);
-        StepFrames(1);
-        return true;
-    }
 
     static int32_t OnBoard() {
         const Data::Play::GridData& grid = *Model().GridData;
@@ -87,7 +48,6 @@ protected:
         return n;
     }
 
-    Board::PlayViewManager* views = nullptr;
 };
 
 TEST_F(DragIntegrationTest, TheMiddleBlockDroppedOnAFittingCellIsPlacedAndScores) {

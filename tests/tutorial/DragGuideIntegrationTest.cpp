@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "presentation/board/PlayViewManager.h"
 #include "screens/core/UIManager.h"
-#include "tests/fixtures/ControllerFixture.h"
+#include "tests/fixtures/BoardDragFixture.h"
 #include "tutorial/GuideManager.h"
 
 namespace {
@@ -22,10 +22,10 @@ namespace {
 using Engine::EventSystem;
 using Logic::Guide::GuideManager;
 
-class DragGuideIntegrationTest : public ControllerFixture {
+class DragGuideIntegrationTest : public BoardDragFixture {
 protected:
     void SetUp() override {
-        ControllerFixture::SetUp();
+        BoardDragFixture::SetUp();
         Engine::Screen::SetSize(540, 960);
         Launch(false);
         ASSERT_NE(GuideManager::Instance, nullptr);
@@ -34,14 +34,6 @@ protected:
     }
     static GuideManager& Guides() { return *GuideManager::Instance; }
 
-    static Engine::Vector2 ToScreen(Engine::Vector3 world) {
-        const Engine::Vector3 s = Engine::ScreenSpace::WorldToScreen(world);
-        return {s.x, s.y};
-    }
-    void Move(Engine::Vector2 p) {
-        EventSystem::InjectPointerMove(p);
-        StepFrames(1);
-    }
     // Steps frames until the lesson waits for a drop (a drop check is registered and dragging is allowed).
     bool WaitForDropStep(int64_t maxFrames = 1200) {
         for (int64_t i = 0; i < maxFrames; ++i) {
@@ -49,34 +41,6 @@ protected:
             StepFrames(1);
         }
         return false;
-    }
-    // Presses the slot's block, drags it until its first element is over cell (x, y) and releases it there.
-    // False when the drag did not start.
-    bool DragTo(Slot slot, int32_t x, int32_t y) {
-        Board::BlockView* view = views->BlockPanel->GetSlotView(slot);
-        if (!view) return false;
-        Engine::Vector2 p = ToScreen(views->BlockPanel->SlotPosition(slot));
-        EventSystem::InjectPointerDown(p);
-        StepFrames(1);
-        for (int i = 0; i < 4; ++i) {
-            p.y += 12.0f;
-            Move(p);
-        }
-        if (!Logic().Dragging()) {
-            EventSystem::InjectPointerUp(p);
-            StepFrames(1);
-            return false;
-        }
-        for (int i = 0; i < 6; ++i) {
-            const Engine::Vector2 a = ToScreen(views->GetCellPos(x, y));
-            const Engine::Vector2 b = ToScreen(view->ElementViews.front()->transform()->position());
-            p.x += a.x - b.x;
-            p.y += a.y - b.y;
-            Move(p);
-        }
-        EventSystem::InjectPointerUp(p);
-        StepFrames(1);
-        return true;
     }
     // Board cells whose element has no shown view (the lesson's first window hides the rest of the board).
     int32_t HiddenElements() const {
@@ -116,7 +80,6 @@ protected:
         ASSERT_EQ(Guides().DragGuideId, -1);
     }
 
-    Board::PlayViewManager* views = nullptr;
 };
 
 TEST_F(DragGuideIntegrationTest, ANewPlayerPlaysTheLessonThroughToADealtPanel) {
