@@ -9,6 +9,7 @@
 #include "control/data/LevelDataManager.h"
 #include "framework/app/GameManager.h"
 #include "puzzle/engine/PlayManager.h"
+#include "puzzle/model/LowestPlacement.h"
 #include "puzzle/model/PlayDataDefine.h"
 #include "puzzle/model/PlayDataManager.h"
 
@@ -75,31 +76,8 @@ void AutoPlayer::Update() {
 }
 
 bool AutoPlayer::PlaceLowest() {
-    using Slot = Data::Play::WaitBlockType;
-    Data::Play::PlayDataManager& model = *Data::Play::PlayDataManager::Instance;
-    const Data::Play::GridData& grid = *model.GridData;
-    Data::Play::BlockData* best = nullptr;
-    int32_t bestX = 0;
-    int32_t bestY = 0;
-    int32_t bestLand = 0;
-    for (Slot slot : {Slot::Middle, Slot::Left, Slot::Right}) {
-        Data::Play::BlockData* block = model.BlockPanel->Get(slot);
-        if (!block) continue;
-        for (int32_t x = 0; x < grid.XSpan; ++x) {
-            for (int32_t y = 0; y < grid.YSpan; ++y) {
-                if (!grid.FillTest(x, y, *block)) continue;
-                const int32_t land =
-                    y - std::max(grid.GetMoveOffset(x, y, block, Data::Play::PlayDataDefine::MoveDirection), 0);
-                if (!best || land < bestLand) {
-                    best = block;
-                    bestX = x;
-                    bestY = y;
-                    bestLand = land;
-                }
-            }
-        }
-    }
-    if (!best) return false;
-    Logic::LogicManager::Instance->FillBlock(*best, bestX, bestY, false);
+    const Data::Play::Placement best = Data::Play::FindLowestPlacement(*Data::Play::PlayDataManager::Instance);
+    if (!best.Block) return false;
+    Logic::LogicManager::Instance->FillBlock(*best.Block, best.X, best.Y, false);
     return true;
 }
